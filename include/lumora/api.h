@@ -1,0 +1,22 @@
+// What every Lumora header shares.
+//
+// The headers need no other header, not even <windows.h>, and suit Microsoft's and GNU compilers alike.
+// Flat exports are __stdcall under their plain names. Cameras are numbered from 0. Texts are 8-bit, in the
+// system's code page. A call that fails, or that is given a camera out of range, has a neutral result:
+// no exception leaves the library.
+#pragma once
+
+#ifdef LUMORA_BUILDING
+#define LUMORA_CLASS __declspec(dllexport)
+#else
+#define LUMORA_CLASS __declspec(dllimport)
+#endif
+
+#define LUMORA_API extern "C" LUMORA_CLASS
+#define LUMORA_CALL __stdcall
+
+// The Windows types that the interface mentions, by their tags.
+struct HWND__;               // HWND points to one
+struct tagRECT;              // RECT
+struct tagBITMAPINFOHEADER;  // BITMAPINFOHEADER
+struct _SYSTEMTIME;          // SYSTEMTIME

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds and tests Lumora, installing what it needs first.
+#
+#   test.sh                  everything
+#   test.sh STAGE [FILTER]   one stage, and of it only the tests that match a GoogleTest filter
+#
+# Stages: format   clang-format
+#         native   portable code under AddressSanitizer and UndefinedBehaviorSanitizer
+#         wine     the real Lumora.dll under Wine
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+cd "$root"
+
+ctest=(ctest --output-on-failure --no-tests=error)
+
+stage_format() {
+    install_packages clang-format
+    find include src resources host tests -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run --Werror
+}
+
+stage_native() {
+    build native
+    "${ctest[@]}" --test-dir build/native
+}
+
+stage_wine() {
+    build win32
+    scripts/win32.sh run "${ctest[@]}" --test-dir build/win32
+}
+
+if (($# == 0)); then
+    stages=(format native wine)
+elif declare -F "stage_$1" >/dev/null; then
+    stages=("$1")
+else
+    sed -n '2,/^set/s/^# \?//p' "$0" >&2
+    exit 2
+fi
+
+if (($# > 1)); then
+    export GTEST_FILTER=$2
+    ctest+=(--verbose --label-regex gtest)
+fi
+
+scripts/win32.sh setup
+for stage in "${stages[@]}"; do
+    echo "== $stage"
+    "stage_$stage"
+done

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Builds and runs 32-bit Windows programs on Debian 12.
+#
+#   win32.sh setup         install the cross compilers and Wine, fetch jsoncpp
+#   win32.sh run CMD...    run CMD with a hidden display and a Wine server; inside, $WINE PROG.exe
+#   win32.sh serve CMD...  the same on the caller's own display
+#
+# Everything but the Debian packages lands in build/toolchain. LUMORA_PREFIX names the Wine prefix there.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+home=$root/build/toolchain
+export WINEPREFIX=$home/prefixes/${LUMORA_PREFIX:-tests} WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d" WINE=$home/wine
+wineserver=/usr/lib/wine/wineserver64
+
+# side_apt TYPE SUITE ARGS...: apt-get against one more suite of the machine's own Debian mirror,
+# leaving the machine's sources alone. Downloads land in $home.
+side_apt() {
+    local dir=$home/apt/$2 mirror
+    [[ -n $(apt-get indextargets) ]] || as_root apt-get update -qq
+    mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Origin: Debian' 'Codename: bookworm' | sort -u | tail -1)
+    mkdir -p "$dir"/{lists/partial,cache,parts}
+    echo "$1 [arch=amd64] $mirror $2 main" >"$dir/sources.list"
+    local options=(-qq -o "Dir::Etc::SourceList=$dir/sources.list" -o "Dir::Etc::SourceParts=$dir/parts"
+                   -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir/cache" -o APT::Sandbox::User=root)
+    apt-get "${options[@]}" update
+    (cd "$home" && apt-get "${options[@]}" "${@:3}")
+}
+
+# Debian has no jsoncpp binary for MinGW, so it is compiled from Debian's source package.
+fetch_jsoncpp() {
+    [[ -d $home/jsoncpp ]] && return
+    side_apt deb-src bookworm source --download-only libjsoncpp
+    mkdir -p "$home/jsoncpp.part"
+    tar -xf "$home"/libjsoncpp_*.orig.tar.gz -C "$home/jsoncpp.part" --strip-components=1
+    mv "$home/jsoncpp.part" "$home/jsoncpp"
+}
+
+# Some kernels run no 32-bit programs; there Wine runs under qemu-i386. It has to be the backported
+# one: under 7.2 threaded programs crash. Wine starts every process through the "wine-preloader"
+# beside its loader, so a private copy of the loader gets one that calls qemu.
+make_launcher() {
+    [[ -x $WINE ]] && return
+    if /usr/lib/wine/wine --version &>/dev/null; then
+        printf '#!/bin/sh\nexec /usr/lib/wine/wine "$@"\n' >"$WINE"
+    else
+        side_apt deb bookworm-backports download qemu-user/bookworm-backports
+        dpkg-deb --fsys-tarfile "$home"/qemu-user_*.deb | tar -x -C "$home" ./usr/bin/qemu-i386
+        local loader=$home/usr/lib/wine
+        mkdir -p "$loader" "$home/usr/share"
+        cp /usr/lib/wine/wine "$loader/"
+        ln -sfn "$wineserver" "$loader/wineserver"
+        ln -sfn /usr/lib/i386-linux-gnu "$home/usr/lib/i386-linux-gnu"
+        ln -sfn /usr/share/wine "$home/usr/share/wine"
+        printf '#!/bin/sh\nexec "%s" "$@"\n' "$home/usr/bin/qemu-i386" >"$loader/wine-preloader"
+        printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$loader/wine-preloader" "$loader/wine" >"$WINE"
+        chmod +x "$loader/wine-preloader"
+    fi
+    chmod +x "$WINE"
+}
+
+# One server for the whole command: starting it costs seconds each time.
+serve() {
+    mkdir -p "$WINEPREFIX"
+    trap '"$wineserver" -k; "$wineserver" -w' EXIT
+    "$wineserver" -p
+    "$WINE" wineboot &>/dev/null
+    "$@"
+}
+
+# Xvfb has no window manager: Wine draws the captions itself and does not wait two seconds for one
+# whenever a window closes.
+run() {
+    local hidden=(xvfb-run -a -s "-screen 0 1280x900x24" "$0" serve)
+    if [[ ! -f $WINEPREFIX/unmanaged ]]; then
+        "${hidden[@]}" "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+        touch "$WINEPREFIX/unmanaged"
+    fi
+    "${hidden[@]}" "$@"
+}
+
+case ${1:-} in
+    setup)
+        mkdir -p "$home"
+        install_packages g++-mingw-w64-i686-posix clang lld llvm wine wine32:i386 wine64 xvfb xauth \
+                         fonts-wine fonts-liberation
+        fetch_jsoncpp
+        make_launcher
+        ;;
+    run | serve) "$@" ;;
+    *) sed -n '2,8s/^# \?//p' "$0" >&2; exit 2 ;;
+esac

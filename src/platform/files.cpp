@@ -1,0 +1,97 @@
+#include "platform/files.h"
+
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include "platform/handles.h"
+
+namespace lumora {
+namespace {
+
+KernelHandle Open(const std::string& path, DWORD access, DWORD sharing, DWORD disposition) {
+    HANDLE file =
+        CreateFileA(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return KernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
+
+bool WriteToDisk(const std::string& path, ByteView bytes) {
+    const KernelHandle file = Open(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
+    DWORD written = 0;
+    return file && WriteFile(file.get(), bytes.data(), bytes.size(), &written, nullptr) &&
+           written == bytes.size() && FlushFileBuffers(file.get());
+}
+
+// In double-byte code pages the second byte of a character can look like a backslash.
+size_t LastBackslash(const std::string& path) {
+    size_t last = std::string::npos;
+    for (const char* at = path.c_str(); *at; at = CharNextA(at)) {
+        if (*at == '\\') last = at - path.c_str();
+    }
+    return last;
+}
+
+}  // namespace
+
+std::string GetExePath() {
+    char path[MAX_PATH + 1] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return path;
+}
+
+std::string GetExeDirectory() {
+    const std::string path = GetExePath();
+    const size_t end = LastBackslash(path);
+    return end == std::string::npos ? "" : path.substr(0, end);
+}
+
+std::string GetCommonAppDataDirectory() {
+    // The shell defines the folder as this variable. Asking the shell itself is the last resort: this runs
+    // under the loader lock, and the shell loads further libraries to answer.
+    char buffer[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableA("ProgramData", buffer, MAX_PATH);
+    if ((length == 0 || length >= MAX_PATH) &&
+        SHGetFolderPathA(nullptr, CSIDL_COMMON_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, buffer) != S_OK) {
+        return {};
+    }
+    std::string folder = buffer;
+    if (!folder.empty() && LastBackslash(folder) == folder.size() - 1) folder.pop_back();
+    return folder;
+}
+
+void EnterNewFolder(const std::string& path) {
+    CreateDirectoryA(path.c_str(), nullptr);
+    if (SetCurrentDirectoryA(path.c_str())) return;
+    RemoveFile(path);
+    CreateDirectoryA(path.c_str(), nullptr);
+}
+
+std::optional<Bytes> ReadFileBytes(const std::string& path, size_t maxBytes) {
+    const KernelHandle file =
+        Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
+    LARGE_INTEGER size;
+    if (!file || !GetFileSizeEx(file.get(), &size)) return std::nullopt;
+
+    Bytes bytes(std::min<uint64_t>(size.QuadPart, maxBytes));
+    DWORD read = 0;
+    // A failed read must not pass for a short file, which its reader might delete as invalid.
+    if (!ReadFile(file.get(), bytes.data(), bytes.size(), &read, nullptr)) return std::nullopt;
+    bytes.resize(read);
+    return bytes;
+}
+
+bool ReplaceFileBytes(const std::string& path, ByteView bytes) {
+    const std::string draft = path + ".new";
+    if (WriteToDisk(draft, bytes) &&
+        MoveFileExA(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return true;
+    }
+    RemoveFile(draft);
+    return false;
+}
+
+void RemoveFile(const std::string& path) {
+    DeleteFileA(path.c_str());
+}
+
+}  // namespace lumora

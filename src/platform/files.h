@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/bytes.h"
+
+namespace lumora {
+
+/// The full path of the host executable.
+std::string GetExePath();
+
+/// Its folder, without a trailing backslash.
+std::string GetExeDirectory();
+
+/// The common application-data folder, without a trailing backslash; empty if it is unknown.
+std::string GetCommonAppDataDirectory();
+
+/// Makes the folder, deleting a file of that name if one is in the way, and makes it the current directory.
+void EnterNewFolder(const std::string& path);
+
+/// The first `maxBytes` of a file; nothing if it cannot be opened.
+std::optional<Bytes> ReadFileBytes(const std::string& path, size_t maxBytes);
+
+/// Writes beside the file and swaps the result in, so the file is always either the old or the new one.
+bool ReplaceFileBytes(const std::string& path, ByteView bytes);
+
+void RemoveFile(const std::string& path);
+
+}  // namespace lumora

@@ -1,0 +1,23 @@
+// The process-wide locks. Where they nest, the order is: g_csApp, a camera's lock, g_csEngineCreate.
+#pragma once
+
+#include "base/cameras.h"
+#include "platform/lock.h"
+
+namespace lumora {
+
+/// Privacy masking, the dialogs' frame feed, their opening and closing, and the data bridge's answer.
+inline CCriticalSection g_csApp;
+
+inline PerCamera<CCriticalSection> g_csScene;
+inline PerCamera<CCriticalSection> g_csMotion;
+inline PerHeatmapCamera<CCriticalSection> g_csHeatmap;
+inline PerCamera<CCriticalSection> g_csIPCVA;
+
+/// The creation of motion, heat-map and IP-camera objects.
+inline CCriticalSection g_csEngineCreate;
+
+/// The IP-camera state query and its answer buffer.
+inline CCriticalSection g_csIPCVAState;
+
+}  // namespace lumora

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lumora {
+
+/// Video-change detection for all cameras.
+struct SceneFeature {};
+
+}  // namespace lumora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <windows.h>
+
+#include "lumora/lumora.h"
+#include "support/import_hook.h"
+#include "support/sandbox.h"
+
+namespace lumora::test {
+
+/// The library, loaded now if it is not yet.
+HMODULE Library();
+
+/// The next call to an export loads it afresh.
+void UnloadLibrary();
+
+/// Tests of the real Lumora.dll. They call its exports as any host does: the first call loads the library,
+/// so files written before it are there at start-up, and the end of the test unloads it.
+class LibraryTest : public SandboxTest {
+protected:
+    ~LibraryTest() override { UnloadLibrary(); }
+};
+
+}  // namespace lumora::test

@@ -1,0 +1,35 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <objbase.h>
+
+#include <cstdio>
+
+namespace {
+
+/// Ends the process when one test takes too long, so that the log names the test that hangs.
+class Watchdog : public testing::EmptyTestEventListener {
+    static constexpr DWORD kLimitMs = 120'000;
+
+    void OnTestStart(const testing::TestInfo&) override {
+        CreateTimerQueueTimer(&m_timer, nullptr, Expire, nullptr, kLimitMs, 0, WT_EXECUTEINTIMERTHREAD);
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override { DeleteTimerQueueTimer(nullptr, m_timer, nullptr); }
+
+    static void CALLBACK Expire(void*, BOOLEAN) {
+        std::fputs("The test timed out.\n", stderr);
+        TerminateProcess(GetCurrentProcess(), 1);
+    }
+
+    HANDLE m_timer = nullptr;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
+    CoInitialize(nullptr);
+    return RUN_ALL_TESTS();
+}
