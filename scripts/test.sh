@@ -15,7 +15,7 @@ ctest=(ctest --output-on-failure --no-tests=error)
 
 stage_format() {
     install_packages clang-format
-    find include src resources host tests -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run --Werror
+    find include src resources host tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run --Werror
 }
 
 stage_native() {
@@ -33,7 +33,7 @@ if (($# == 0)); then
 elif declare -F "stage_$1" >/dev/null; then
     stages=("$1")
 else
-    sed -n '2,/^set/s/^# \?//p' "$0" >&2
+    usage >&2
     exit 2
 fi
 

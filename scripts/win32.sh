@@ -89,5 +89,5 @@ case ${1:-} in
         make_launcher
         ;;
     run | serve) "$@" ;;
-    *) sed -n '2,8s/^# \?//p' "$0" >&2; exit 2 ;;
+    *) usage >&2; exit 2 ;;
 esac

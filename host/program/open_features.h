@@ -1,0 +1,15 @@
+// The features that the host program plays its video through; each has a source file of its own.
+#pragma once
+
+#include <vector>
+
+#include "feature.h"
+
+namespace host {
+
+inline std::vector<std::unique_ptr<Feature>> OpenFeatures() {
+    std::vector<std::unique_ptr<Feature>> features;
+    return features;
+}
+
+}  // namespace host

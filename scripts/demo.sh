@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Plays a video through Lumora.dll in the stand-in host, installing and building what it needs first.
+# Prints events as they happen and leaves pictures of the results in build/demo.
+#
+#   demo.sh                  a generated scene: a visitor comes and goes, then the camera is covered
+#   demo.sh --video FILE     any video that ffmpeg reads, played in real time
+#   demo.sh --seconds N      stop after N seconds
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+fail() {
+    echo "demo.sh: $1" >&2
+    exit 2
+}
+
+video=
+host_options=()
+while (($#)); do
+    case $1 in
+        --help | -h) usage; exit ;;
+        --video) video=${2:-}; [[ $video ]] || fail "--video needs a file" ;;
+        --seconds) [[ ${2:-} =~ ^[1-9][0-9]{0,6}$ ]] || fail "--seconds needs a positive number"
+                   host_options+=("$1" "$2") ;;
+        *) fail "unknown option $1 (see --help)" ;;
+    esac
+    shift 2
+done
+
+# decode [OUTPUT OPTION...]: the video as the frames that the host reads.
+decode() {
+    ffmpeg -nostdin -v quiet -i "file:$video" -vf fps=10,scale=640:480 -pix_fmt yuyv422 "$@" -f rawvideo -
+}
+
+if [[ $video ]]; then
+    install_packages ffmpeg
+    [[ $(decode -frames:v 1 | wc -c) -gt 0 ]] || fail "cannot read a video from $video"
+fi
+
+install_packages imagemagick
+"$root/scripts/win32.sh" setup
+build win32 LumoraHost
+
+pictures=$root/build/demo
+rm -rf "$pictures"
+mkdir -p "$pictures"
+
+export LUMORA_PREFIX=demo
+host=("$root/build/toolchain/wine" "$root/build/win32/bin/LumoraHost.exe" --out "Z:$pictures" "${host_options[@]}")
+if [[ $video ]]; then
+    "$root/scripts/win32.sh" run "${host[@]}" --stdin < <(decode)
+else
+    "$root/scripts/win32.sh" run "${host[@]}"
+fi
+
+mogrify -format png "$pictures"/*.bmp
+rm "$pictures"/*.bmp
+echo "Pictures:"
+printf '  %s\n' "$pictures"/*.png
