@@ -23,6 +23,12 @@ constexpr int Rescale(int value, int to, int from) {
     return Saturate(int64_t{value} * to / from);
 }
 
+/// A rectangle of one frame in the coordinates of another, in integer arithmetic.
+constexpr Rect Rescaled(const Rect& rect, Size from, Size to) {
+    return {Rescale(rect.left, to.width, from.width), Rescale(rect.top, to.height, from.height),
+            Rescale(rect.right, to.width, from.width), Rescale(rect.bottom, to.height, from.height)};
+}
+
 /// Each coordinate multiplied in single precision and truncated.
 constexpr Rect Scaled(const Rect& rect, float x, float y) {
     return {Truncate(rect.left * x), Truncate(rect.top * y), Truncate(rect.right * x),
