@@ -6,7 +6,7 @@
 #
 # Stages: format   clang-format
 #         native   portable code under AddressSanitizer and UndefinedBehaviorSanitizer
-#         wine     the real Lumora.dll under Wine
+#         wine     the real Lumora.dll under Wine, with lighttpd on loopback as a camera
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 cd "$root"
@@ -25,7 +25,7 @@ stage_native() {
 
 stage_wine() {
     build win32
-    scripts/win32.sh run "${ctest[@]}" --test-dir build/win32
+    scripts/camera.sh scripts/win32.sh run "${ctest[@]}" --test-dir build/win32
 }
 
 if (($# == 0)); then
