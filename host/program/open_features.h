@@ -7,8 +7,11 @@
 
 namespace host {
 
+std::unique_ptr<Feature> OpenMotion();
+
 inline std::vector<std::unique_ptr<Feature>> OpenFeatures() {
     std::vector<std::unique_ptr<Feature>> features;
+    features.push_back(OpenMotion());
     return features;
 }
 

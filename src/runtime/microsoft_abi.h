@@ -11,3 +11,9 @@
     extern "C" Class* __thiscall Construct##Class parameters {     \
         return std::construct_at arguments;                        \
     }
+
+/// The same for the copy constructor, as `Copy<Class>`.
+#define LUMORA_MICROSOFT_COPY_CONSTRUCTOR(Class)                                \
+    extern "C" Class* __thiscall Copy##Class(Class* self, const Class& other) { \
+        return std::construct_at(self, other);                                  \
+    }

@@ -1,0 +1,76 @@
+#include "runtime/motion/motion_settings.h"
+
+#include "formats/stored_size.h"
+#include "runtime/folders.h"
+
+namespace lumora {
+namespace {
+
+constexpr char kFileName[] = "VideoMotionSet.ini";
+constexpr char kMotionMap[] = "bMotionMap";
+constexpr char kVideoSize[] = "VideoSize";
+
+}  // namespace
+
+IniSection MotionSection(int camera) {
+    return CameraSection(kFileName, camera);
+}
+
+IniSection MotionFileSection(const char* name) {
+    return {DataPath(kFileName), name};
+}
+
+MotionDetectionSettings MotionDetectionSettings::Read(int camera) {
+    const IniSection section = MotionSection(camera);
+    const auto read = [&](const char* key, auto& value) { value = section.Int(key, value); };
+
+    MotionDetectionSettings settings;
+    read("ApplyFilter", settings.applyFilter);
+    read("EnableGaussian", settings.enableGaussian);
+    read("ApplyTurbo", settings.applyTurbo);
+    read("Denoisy", settings.denoisy);
+    read("DenoisyLevel", settings.denoisyLevel);
+    read("ApplyMinDur", settings.applyMinDur);
+    read("MinDurSec", settings.minDurSec);
+    read("UserDefinedMode", settings.userDefinedMode);
+    read("MaxObjH", settings.limits.maxWidth);
+    read("MaxObjV", settings.limits.maxHeight);
+    read("MinObjH", settings.limits.minWidth);
+    read("MinObjV", settings.limits.minHeight);
+    return settings;
+}
+
+MotionOptions MotionDetectionSettings::Options() const {
+    constexpr int kStrongestLevel = 2;
+    const int level = denoisyLevel < 0 || denoisyLevel > kStrongestLevel ? kStrongestLevel : denoisyLevel;
+    return {applyFilter, denoisy ? level + 1 : 0, applyMinDur ? minDurSec : MinimumDuration::kOff,
+            userDefinedMode ? limits : ObjectLimits{}};
+}
+
+MotionConstants ReadMotionConstants() {
+    const IniSection section = MotionFileSection("MotionDetectionExt");
+    const MotionConstants defaults;
+    return {section.Int("PixelDiff", defaults.pixelDiff), section.Int("MinPixel", defaults.minPixel)};
+}
+
+bool ReadMotionDrawsRects() {
+    return MotionFileSection("Global").Int("EnableDrawRect", 0) != 0;
+}
+
+bool ReadMotionMapSwitch(int camera) {
+    return MotionSection(camera).Int(kMotionMap, 0) != 0;
+}
+
+void WriteMotionMapSwitch(int camera, bool on) {
+    MotionSection(camera).Write(kMotionMap, on);
+}
+
+Size ReadMotionStoredSize(int camera) {
+    return ParseStoredSize(MotionSection(camera).Text(kVideoSize, kStandardSizeText));
+}
+
+void WriteMotionStoredSize(int camera) {
+    MotionSection(camera).Write(kVideoSize, kStandardSizeText);
+}
+
+}  // namespace lumora

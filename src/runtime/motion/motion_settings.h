@@ -1,0 +1,43 @@
+// "VideoMotionSet.ini": what the engines and the dialog read of it.
+#pragma once
+
+#include "engines/motion/motion_engine.h"
+#include "platform/ini_section.h"
+
+namespace lumora {
+
+/// A camera's section of the file.
+IniSection MotionSection(int camera);
+
+/// A section that is not a camera's: "Global" or "MotionDetectionExt".
+IniSection MotionFileSection(const char* name);
+
+/// A camera's detection keys, with their defaults.
+struct MotionDetectionSettings {
+    bool applyFilter = false;
+    bool enableGaussian = false;
+    bool applyTurbo = false;
+    bool denoisy = true;
+    int denoisyLevel = 0;
+    bool applyMinDur = false;
+    int minDurSec = 3;
+    bool userDefinedMode = false;
+    ObjectLimits limits = {214, 160, 3, 3};
+
+    static MotionDetectionSettings Read(int camera);
+
+    /// What these settings mean to an engine.
+    MotionOptions Options() const;
+};
+
+MotionConstants ReadMotionConstants();
+bool ReadMotionDrawsRects();
+
+bool ReadMotionMapSwitch(int camera);
+void WriteMotionMapSwitch(int camera, bool on);
+
+/// The frame size of the camera's region file.
+Size ReadMotionStoredSize(int camera);
+void WriteMotionStoredSize(int camera);
+
+}  // namespace lumora
