@@ -4,8 +4,8 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <fstream>
 
+#include "screenshot.h"
 #include "yuy2.h"
 
 namespace host {
@@ -13,6 +13,10 @@ namespace {
 
 std::filesystem::path g_folder;
 DWORD g_start = 0;
+
+std::filesystem::path PicturePath(const char* name) {
+    return (g_folder / name).replace_extension("bmp");
+}
 
 }  // namespace
 
@@ -32,7 +36,6 @@ void Report(const char* topic, const char* format, ...) {
 }
 
 void SavePicture(const char* name, const Frame& frame) {
-    // At 32 bits a pixel no row needs padding.
     std::vector<RGBQUAD> pixels;
     for (int y = frame.height - 1; y >= 0; --y) {
         for (int x = 0; x < frame.width; ++x) {
@@ -40,18 +43,11 @@ void SavePicture(const char* name, const Frame& frame) {
             pixels.push_back({colour.blue, colour.green, colour.red, 0});
         }
     }
-    const DWORD pixelBytes = pixels.size() * sizeof(RGBQUAD);
-    const BITMAPINFOHEADER info{
-        sizeof info, frame.width, frame.height, 1, 32, BI_RGB, pixelBytes, 0, 0, 0, 0};
-    constexpr DWORD kHeaderBytes = sizeof(BITMAPFILEHEADER) + sizeof info;
-    const BITMAPFILEHEADER header{MAKEWORD('B', 'M'), kHeaderBytes + pixelBytes, 0, 0, kHeaderBytes};
+    WriteBitmap(PicturePath(name), pixels, frame.width);
+}
 
-    const auto path = (g_folder / name).replace_extension("bmp");
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(&header), sizeof header);
-    file.write(reinterpret_cast<const char*>(&info), sizeof info);
-    file.write(reinterpret_cast<const char*>(pixels.data()), pixelBytes);
-    if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
+void SavePicture(const char* name, HWND window) {
+    SaveScreenshot(window, PicturePath(name));
 }
 
 }  // namespace host

@@ -1,6 +1,8 @@
 // What the person who runs the host gets to see.
 #pragma once
 
+#include <windows.h>
+
 #include <filesystem>
 
 #include "frame.h"
@@ -15,5 +17,8 @@ void StartOutput(const std::filesystem::path& folder);
 
 /// Leaves the frame in the output folder as NAME.bmp. Throws if it cannot.
 void SavePicture(const char* name, const Frame& frame);
+
+/// The same for a screenshot of a window.
+void SavePicture(const char* name, HWND window);
 
 }  // namespace host

@@ -1,13 +1,70 @@
 #include "platform/dialog.h"
 
+#include <commctrl.h>
+
+#include "base/bytes.h"
 #include "platform/guard.h"
 #include "platform/handles.h"
 
 namespace lumora {
+namespace {
+
+/// How a DIALOGEX template begins.
+struct TemplateHeader {
+    WORD version;
+    WORD signature;
+    DWORD helpId;
+    DWORD extendedStyle;
+};
+
+/// Empty if there is no such template.
+Bytes CopyTemplate(int id, bool mirror) {
+    const HRSRC resource = FindResourceA(ThisModule(), MAKEINTRESOURCEA(id), RT_DIALOG);
+    if (!resource) return {};
+    const auto* start = static_cast<const uint8_t*>(LockResource(LoadResource(ThisModule(), resource)));
+    Bytes copy(start, start + SizeofResource(ThisModule(), resource));
+    // Controls inherit the layout as they are created, so it is too late to set it on the window.
+    if (mirror) reinterpret_cast<TemplateHeader*>(copy.data())->extendedStyle |= WS_EX_LAYOUTRTL;
+    return copy;
+}
+
+}  // namespace
 
 INT_PTR Dialog::RunModal(HWND owner) {
-    return DialogBoxParamW(ThisModule(), MAKEINTRESOURCEW(m_templateId), IsWindow(owner) ? owner : nullptr,
-                           Procedure, reinterpret_cast<LPARAM>(this));
+    const Bytes layout = CopyTemplate(m_templateId, MirrorsTemplate());
+    if (layout.empty()) return -1;
+
+    const INITCOMMONCONTROLSEX sliders{sizeof sliders, ICC_BAR_CLASSES};
+    InitCommonControlsEx(&sliders);
+    const Owned<HHOOK, UnhookWindowsHookEx> filter(
+        SetWindowsHookExW(WH_MSGFILTER, Filter, nullptr, GetCurrentThreadId()));
+    return DialogBoxIndirectParamW(ThisModule(), reinterpret_cast<const DLGTEMPLATE*>(layout.data()),
+                                   IsWindow(owner) ? owner : nullptr, Procedure,
+                                   reinterpret_cast<LPARAM>(this));
+}
+
+void Dialog::EnableItems(std::initializer_list<int> ids, bool enabled) const {
+    for (const int id : ids) Item(id).Enable(enabled);
+}
+
+void Dialog::ShowItems(std::initializer_list<int> ids, bool shown) const {
+    for (const int id : ids) Item(id).Show(shown);
+}
+
+void Dialog::MoveItems(std::initializer_list<int> ids, int dx, int dy) const {
+    for (const int id : ids) Item(id).MoveBy(dx, dy);
+}
+
+LRESULT CALLBACK Dialog::Filter(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == MSGF_DIALOGBOX) {
+        const MSG& message = *reinterpret_cast<const MSG*>(lParam);
+        const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+        const bool ours = GetClassWord(root, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG) &&
+                          GetWindowLongPtrW(root, DWLP_DLGPROC) == reinterpret_cast<LONG_PTR>(Procedure);
+        auto* dialog = ours ? reinterpret_cast<Dialog*>(GetWindowLongPtrW(root, DWLP_USER)) : nullptr;
+        if (dialog && Guarded([&] { return dialog->PreTranslateMessage(message); })) return TRUE;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 void Dialog::CreateModeless(HWND parent) {
@@ -47,6 +104,10 @@ INT_PTR Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         } catch (...) {
             End(IDCANCEL);  // Half filled in, it could save values that the user never chose.
         }
+        return TRUE;
+    }
+    if (message == WM_HSCROLL && lParam) {
+        OnSlider(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
         return TRUE;
     }
     if (message != WM_COMMAND) return FALSE;

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <optional>
+
+#include "platform/controls.h"
 
 namespace lumora {
 
@@ -31,12 +34,33 @@ protected:
     /// A notification from a control, or a menu command, other than OK and Cancel.
     virtual void OnCommand(int /*id*/, int /*notification*/) {}
 
+    /// The user has moved the slider `id`.
+    virtual void OnSlider(int /*id*/) {}
+
+    /// Sees the messages posted to a modal dialog or its controls, perhaps more than once, before they are
+    /// dispatched. Returns true to swallow one.
+    virtual bool PreTranslateMessage(const MSG&) { return false; }
+
+    /// Whether a modal run lays the template out from right to left, whatever the template itself says.
+    virtual bool MirrorsTemplate() const { return false; }
+
     /// Sees every message first. Returns its result, or nothing to have it handled as usual.
     virtual std::optional<LRESULT> OnMessage(UINT /*message*/, WPARAM, LPARAM) { return std::nullopt; }
 
     void End(INT_PTR result) { EndDialog(m_window, result); }
 
+    /// A control by its id: `Item<Button>(IDC_BLUR).Check(true)`.
+    template <typename Kind = Control>
+    Kind Item(int id) const {
+        return Kind(GetDlgItem(m_window, id));
+    }
+
+    void EnableItems(std::initializer_list<int> ids, bool enabled) const;
+    void ShowItems(std::initializer_list<int> ids, bool shown) const;
+    void MoveItems(std::initializer_list<int> ids, int dx, int dy) const;
+
 private:
+    static LRESULT CALLBACK Filter(int code, WPARAM wParam, LPARAM lParam);
     static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void Destroy();

@@ -1,0 +1,49 @@
+#include "dialogs/help_popup.h"
+
+#include <htmlhelp.h>
+
+#include "platform/text.h"
+
+namespace lumora {
+namespace {
+
+constexpr COLORREF kDefaultColour = -1;
+constexpr COLORREF kPaleYellow = RGB(255, 255, 208);
+constexpr RECT kDefaultMargins{-1, -1, -1, -1};
+
+std::string PopupFont(LanguageIndex language) {
+    constexpr UINT kGbk = 936;
+    constexpr UINT kBig5 = 950;
+    switch (language) {
+        case LanguageIndex::SimplifiedChinese: return Narrow(L"宋体,9,,", kGbk);
+        case LanguageIndex::TraditionalChinese: return Narrow(L"新細明體,9,,", kBig5);
+        case LanguageIndex::Japanese: return "MS UI Gothic,9,,";
+        case LanguageIndex::Thai: return "Tahoma,9,,";
+        default: return "Arial,9,,";
+    }
+}
+
+}  // namespace
+
+void ShowHelpPopup(HWND owner, Point point, std::wstring text, LanguageIndex language) {
+    // Before narrowing: in double-byte code pages a backslash may be half of a character.
+    constexpr std::wstring_view kEscapedBreak = L"\\r\\n";
+    for (size_t at; (at = text.find(kEscapedBreak)) != text.npos;) {
+        text.replace(at, kEscapedBreak.size(), L"\r\n");
+    }
+    const std::string narrowText = Narrow(text);
+    const std::string font = PopupFont(language);
+
+    HH_POPUP popup{};
+    static_assert(sizeof popup == 52);
+    popup.cbStruct = sizeof popup;
+    popup.pszText = narrowText.c_str();
+    popup.pt = {point.x, point.y};
+    popup.clrForeground = kDefaultColour;
+    popup.clrBackground = kPaleYellow;
+    popup.rcMargins = kDefaultMargins;
+    popup.pszFont = font.c_str();
+    HtmlHelpA(owner, nullptr, HH_DISPLAY_TEXT_POPUP, reinterpret_cast<DWORD_PTR>(&popup));
+}
+
+}  // namespace lumora

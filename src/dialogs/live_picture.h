@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/bytes.h"
+#include "dialogs/settings_dialog.h"
+#include "platform/canvas.h"
+#include "platform/lock.h"
+
+namespace lumora {
+
+constexpr size_t kPreviewYuy2Bytes = kStandardSize.width * kStandardSize.height * 2;
+constexpr size_t kPreviewRgbBytes = kStandardSize.width * kStandardSize.height * 3;
+
+/// The latest 320 x 240 picture of a preview, black at first. Any thread may use it.
+class LivePicture {
+public:
+    /// Takes the scaling library's picture of a camera. False, and no change, if there is none.
+    bool Fetch(int camera);
+
+    void SetYuy2(const uint8_t* frame, bool upright = true);
+
+    /// From a bottom-up 24-bit picture.
+    void SetRgb(const uint8_t* picture);
+    void SetBlack();
+
+    /// A bottom-up 24-bit copy.
+    Bytes Copy() const;
+    void Draw(Canvas& canvas, const Rect& target, bool mirrored) const;
+
+private:
+    mutable CCriticalSection m_lock;
+    Bytes m_pixels = Bytes(kPreviewRgbBytes);
+    Bytes m_fetched = Bytes(kPreviewRgbBytes);
+};
+
+/// Brings fed frames to 320 x 240 YUY2. What it returns is valid until its next call.
+class FrameScaler {
+public:
+    /// The frame itself if it has that size, else the scaling library's picture; null if there is none.
+    uint8_t* Scale(const VideoFrame& frame);
+
+    /// Picks the nearest pixels of the frame itself; null if it has none.
+    uint8_t* Sample(const VideoFrame& frame);
+
+private:
+    Bytes m_scaled = Bytes(kPreviewYuy2Bytes);
+};
+
+}  // namespace lumora
