@@ -1,8 +1,39 @@
 #pragma once
 
+#include <deque>
+
+#include "runtime/mask/camera_mask.h"
+
 namespace lumora {
 
-/// The privacy masks of all cameras.
-struct MaskFeature {};
+/// The privacy masks of all cameras. Callers hold g_csApp.
+class MaskFeature {
+public:
+    MaskFeature();
+
+    /// `camera` must be in range.
+    CameraMask& operator[](int camera) { return m_cameras[camera]; }
+
+    void LoadMaskSettings();
+
+    /// To be called after an answer has been applied.
+    void MarkAllChanged();
+
+    /// To be called when the privacy-mask dialog runs.
+    void ForgetRereadLists();
+
+    /// Returns the slot taken, or the number of slots if none is free.
+    int AddCallback(MaskStateCallback callback);
+
+    void Open(int camera);
+    void Close(int camera);
+
+private:
+    void SetOpened(int camera, bool opened);
+
+    /// A deque, because its elements need not be movable.
+    std::deque<CameraMask> m_cameras;
+    std::array<MaskStateCallback, 64> m_pfnMaskCallback{};
+};
 
 }  // namespace lumora
