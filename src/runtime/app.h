@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/cameras.h"
+#include "formats/token_list.h"
 #include "lumora/host_libraries.h"
 #include "runtime/heatmap/heatmap_feature.h"
 #include "runtime/ipcva/ipcva_feature.h"
@@ -46,6 +47,9 @@ public:
     MotionFeature motion;
     HeatmapFeature heatmap;
     IpcvaFeature ipcva;
+
+    /// The one buffer in which every list for the host is built, by the data bridge and by the dialogs.
+    TokenWriter m_DlgStr;
 
     PerCamera<std::string> m_szCameraName;
     void* m_pfnProcessCallback = nullptr;
