@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/geometry.h"
+#include "formats/region_data.h"
 
 namespace lumora {
 
@@ -13,5 +13,9 @@ constexpr char kStandardSizeText[] = "320x240";
 /// The width is in the first three characters and the height in the fifth to seventh.
 /// Never empty: a text that gives no size counts as the standard one.
 Size ParseStoredSize(std::string_view text);
+
+/// Moves video-change or motion rectangles into the standard frame. They were drawn on a preview: the
+/// stored size, halved until it fits 360 x 288.
+RectList ToStandardFrame(RectList rects, Size stored);
 
 }  // namespace lumora

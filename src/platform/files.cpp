@@ -80,6 +80,12 @@ std::optional<Bytes> ReadFileBytes(const std::string& path, size_t maxBytes) {
     return bytes;
 }
 
+uint64_t FileLength(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA file;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &file)) return 0;
+    return uint64_t{file.nFileSizeHigh} << 32 | file.nFileSizeLow;
+}
+
 bool ReplaceFileBytes(const std::string& path, ByteView bytes) {
     const std::string draft = path + ".new";
     if (WriteToDisk(draft, bytes) &&

@@ -22,6 +22,9 @@ void EnterNewFolder(const std::string& path);
 /// The first `maxBytes` of a file; nothing if it cannot be opened.
 std::optional<Bytes> ReadFileBytes(const std::string& path, size_t maxBytes);
 
+/// 0 for a missing file.
+uint64_t FileLength(const std::string& path);
+
 /// Writes beside the file and swaps the result in, so the file is always either the old or the new one.
 bool ReplaceFileBytes(const std::string& path, ByteView bytes);
 

@@ -23,4 +23,5 @@ void LUMORA_CALL VideoProcessSetCameraName(int camera, const char* name) {
 
 void LUMORA_CALL VideoProcessTerminate() {
     DebugText("\nPellow_~CLanguage_VideoProcessTerminate");
+    theApp.scene.FreeScalingBuffers();
 }

@@ -1,0 +1,145 @@
+#include <cstring>
+
+#include "library/library_test.h"
+#include "portable/frames.h"
+#include "stand_ins.h"
+
+namespace lumora::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kIni[] = "VideoSceneSet.ini";
+constexpr int kCamera = 1;
+
+class SceneChange : public LibraryTest {
+protected:
+    SceneChange() {
+        calls.clear();
+        WriteIni(kIni, "Cam2", {{"ApplyFocus", "1"}, {"ApplyView", "1"}, {"DelayTime", "3"}});
+        SceneChangeAddCallbackFunctionExt(Record);
+    }
+
+    static void LUMORA_CALL Record(int camera, const char* sound, int module, int pin, int isNew, int delayMs,
+                                   int width, int height, int one, uint8_t* snapshot) {
+        EXPECT_TRUE(camera == kCamera && one == 1 && !snapshot == !width);
+        std::ostringstream call;
+        call << second << "s " << (isNew ? "new" : "again") << " '" << fs::path(sound).filename().string()
+             << "' " << module << '/' << pin << ' ' << delayMs << ' ' << width << 'x' << height;
+        calls.push_back(call.str());
+    }
+
+    /// One character per frame, a second apart: '.' no alarm, '!' a new one, '#' one that goes on.
+    std::string Watch(TestFrame frame, int frames) {
+        StandInSetPicture(kCamera, frame.data(), frame.size.width, frame.size.height);
+        std::string results;
+        for (second = 1; second <= frames; ++second) {
+            ticks.Advance(1001);
+            char isNew = 9;
+            const int state =
+                SceneChangeDetection(kCamera, frame.data(), frame.size.width, frame.size.height, &isNew);
+            results += isNew == 9 ? '?' : isNew ? '!' : state == 2 ? '#' : '.';
+        }
+        return results;
+    }
+
+    void OpenOnSteadyScene(Size size = kStandardSize) {
+        SceneChangeDetectionClose(kCamera);
+        ASSERT_TRUE(SceneChangeDetectionOpen(kCamera, 0, 0));
+        EXPECT_EQ(Watch(TestFrame(size).Chequer(size.width / 8), 8), "........");
+    }
+
+    static inline std::vector<std::string> calls;
+    static inline int second;
+    FakeTicks ticks{Library()};
+};
+
+TEST_F(SceneChange, ACoveredDefocusedOrTurnedCameraRaisesOneAlarmAfterTheDelay) {
+    EXPECT_EQ(Watch(TestFrame(), 1), "?");
+    for (const Size size : {kStandardSize, Size{704, 576}}) {
+        const int side = size.width / 8;
+        for (const TestFrame& frame : {TestFrame(size), TestFrame(size).Chequer(side, {}, 70, 160),
+                                       TestFrame(size).Chequer(side, {side / 2, side / 2})}) {
+            OpenOnSteadyScene(size);
+            calls.clear();
+            EXPECT_EQ(Watch(frame, 12), "..!#########");
+            EXPECT_THAT(calls, ElementsAre("3s new '' 0/0 6000 320x240"));
+        }
+    }
+
+    StandInSetPicture(kCamera, nullptr, 0, 0);
+    EXPECT_EQ(SceneChangeDetection(kCamera, TestFrame().data(), 704, 576, nullptr), 0);
+    EXPECT_EQ(SceneChangeDetection(kCamera, nullptr, 320, 240, nullptr), 0);
+    VideoProcessTerminate();
+    EXPECT_EQ(Watch(TestFrame({704, 576}), 1), "#");
+}
+
+TEST_F(SceneChange, SoundAndOutputRepeatByTheirOwnPeriods) {
+    Bytes twoSeconds(16'000);
+    const int32_t bytesPerSecond = 8000;
+    std::memcpy(&twoSeconds[28], &bytesPerSecond, 4);
+    WriteBytes("Bell.wav", twoSeconds);
+    WriteIni(kIni, "WavePath", {{"1", DataFile("Bell.wav").string()}});
+    WriteIni(kIni, "Cam2", {{"WaveAlarm", "1"}, {"IoAlarm", "1"}, {"IoAlarmMod", "2"}, {"IoAlarmPin", "15"}});
+    OpenOnSteadyScene();
+
+    Watch(TestFrame(), 13);
+    EXPECT_THAT(calls,
+                ElementsAre("3s new 'Bell.wav' 3/16 6000 320x240", "8s again '' 3/16 6000 320x240",
+                            "10s again 'Bell.wav' 0/0 6000 320x240", "13s again '' 3/16 6000 320x240"));
+
+    calls.clear();
+    for (MSG message; calls.empty() && GetMessageW(&message, nullptr, 0, 0);) DispatchMessageW(&message);
+    EXPECT_THAT(calls, ElementsAre("14s again '' 3/16 0 320x240"));
+}
+
+TEST_F(SceneChange, AShortSoundFileLeavesThePeriodAndTheCallbackMayCloseTheCamera) {
+    WriteBytes("Short.wav", Bytes(31, 1));
+    WriteIni(kIni, "WavePath", {{"1", DataFile("Short.wav").string()}});
+    WriteIni(kIni, "Cam2", {{"WaveAlarm", "1"}});
+    OpenOnSteadyScene();
+    Watch(TestFrame(), 8);
+    EXPECT_THAT(calls,
+                ElementsAre(testing::StartsWith("3s new"), testing::StartsWith("8s again 'Short.wav'")));
+
+    SceneChangeAddCallbackFunctionExt(
+        [](int camera, const char* sound, int, int, int, int, int, int, int, uint8_t*) LUMORA_CALL {
+            SceneChangeDetectionClose(camera);
+            EXPECT_THAT(sound, testing::EndsWith("Short.wav"));
+        });
+    EXPECT_EQ(Watch(TestFrame(), 6), "#####?");
+}
+
+TEST_F(SceneChange, TheSkipAreaIsScaledFromItsStoredSize) {
+    const TestFrame rightCovered = TestFrame().Chequer(40).Paint({180, 0, 320, 240});
+    WriteRegionBlock("VideoSceneMask2.rgn", {{190, 0, 360, 288}});
+    WriteIni(kIni, "Cam2", {{"VideoSize", "720x576"}});
+    OpenOnSteadyScene();
+    EXPECT_EQ(Watch(rightCovered, 5), ".....");
+    EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST_F(SceneChange, EachReaderHasItsOwnDefaults) {
+    WriteIni(kIni, "Cam2",
+             {{"ApplyFocus", "2"}, {"ApplyView", "2"}, {"DelayTime", "2"}, {"NeverRecycle", "1"}});
+    UnloadLibrary();
+    const FakeTicks restarted(Library());
+    for (const auto& [camera, on] : {std::pair{0, 1}, {kCamera, 0}, {70, 0}, {-1, 0}}) {
+        char view = 9, focus = 9;
+        SceneChangeGetState(camera, &view, &focus);
+        EXPECT_TRUE(view == on && focus == on) << camera;
+    }
+    EXPECT_TRUE(SceneChangeIsKeepRecord(kCamera));
+
+    OpenOnSteadyScene();
+    EXPECT_EQ(Watch(TestFrame().Chequer(40, {20, 20}), 6), "......");
+    EXPECT_EQ(Watch(TestFrame(), 6), "....!#");
+    WriteIni(kIni, "Cam2", {{"NeverRecycle", "0"}});
+    EXPECT_TRUE(SceneChangeIsKeepRecord(kCamera));
+    SceneChangeDetectionClose(kCamera);
+    EXPECT_FALSE(SceneChangeIsKeepRecord(kCamera));
+}
+
+}  // namespace
+}  // namespace lumora::test
