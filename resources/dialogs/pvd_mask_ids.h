@@ -1,0 +1,27 @@
+#pragma once
+
+#define IDC_PVD_ADD 1002
+#define IDC_PVD_DELETE 1003
+#define IDC_PVD_PEOPLE_SIZE_TEXT 1010
+#define IDC_PVD_VEHICLE_SIZE_TEXT 1011
+#define IDC_PVD_HIDDEN_LIST 1032
+#define IDC_PVD_PRESETS 1035
+#define IDC_PVD_HELP 1036
+#define IDC_PVD_DEFAULT 1083
+#define IDC_PVD_PICTURE 1107
+#define IDC_PVD_PEOPLE_SIZE 1155
+#define IDC_PVD_VEHICLE_SIZE 1156
+#define IDC_PVD_CONFIDENCE_GROUP 1161
+#define IDC_PVD_HIDDEN_LABEL 1174
+#define IDC_PVD_MASK_GROUP 1175
+#define IDC_PVD_SIZE_GROUP 1176
+#define IDC_PVD_PEOPLE_SIZE_LABEL 1184
+#define IDC_PVD_VEHICLE_SIZE_LABEL 1185
+
+// The six confidence rows, by kind of object: people, bicycle, motorcycle, car, bus, truck.
+#define IDC_PVD_CONFIDENCE_LABEL(kind) (1162 + 2 * (kind))
+#define IDC_PVD_CONFIDENCE_EDIT(kind) (1163 + 2 * (kind))
+#define IDC_PVD_CONFIDENCE_SLIDER(kind) (1178 + (kind))
+
+#define ID_PVD_DELETE_VERTEX 4006
+#define ID_PVD_DELETE_POLYGON 4008
