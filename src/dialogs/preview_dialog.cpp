@@ -69,6 +69,15 @@ std::optional<Rect> PreviewDialog::TrackBand(RubberBand& band, const MouseEvent&
     return std::nullopt;
 }
 
+std::optional<RegionEdit> PreviewDialog::AskAboutBand(RubberBand& band, const Rect& rect) {
+    band.Start({rect.left, rect.top});
+    band.MoveTo({rect.right - 1, rect.bottom - 1});
+    RepaintPreview();
+    const auto edit = ChooseRegionEdit(Window());
+    band.Cancel();
+    return edit;
+}
+
 void PreviewDialog::ConfineCursor() {
     auto onScreen = std::bit_cast<RECT>(m_preview);
     MapWindowPoints(Window(), nullptr, reinterpret_cast<POINT*>(&onScreen), 2);

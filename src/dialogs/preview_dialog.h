@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ticks.h"
+#include "dialogs/choosers.h"
 #include "dialogs/drawing_tools.h"
 #include "dialogs/live_picture.h"
 #include "dialogs/settings_dialog.h"
@@ -68,6 +69,10 @@ protected:
 
     /// Works a rubber band, confining the cursor meanwhile. Returns the rectangle when a drag ends.
     std::optional<Rect> TrackBand(RubberBand& band, const MouseEvent& event, bool mayStart = true);
+
+    /// Asks whether to add or delete the rectangle that a band has just given, and keeps it on show
+    /// meanwhile.
+    std::optional<RegionEdit> AskAboutBand(RubberBand& band, const Rect& rect);
 
     /// To the preview.
     void ConfineCursor();

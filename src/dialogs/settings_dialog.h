@@ -6,11 +6,9 @@
 #include "base/cameras.h"
 #include "dialogs/camera_list.h"
 #include "dialogs/language_dialog.h"
+#include "formats/token_list.h"
 
 namespace lumora {
-
-class TokenReader;
-class TokenWriter;
 
 /// A frame as the host feeds it.
 struct VideoFrame {

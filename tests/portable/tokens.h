@@ -11,6 +11,7 @@ class Tokens {
 public:
     Tokens() = default;
     Tokens(int count, const char* const* tokens) : texts(tokens, tokens + count) {}
+    Tokens(std::initializer_list<std::string> tokens) : texts(tokens) {}
 
     /// A token per word.
     Tokens(const std::string& words) {
