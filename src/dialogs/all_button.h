@@ -15,8 +15,6 @@ public:
     void Track(const MSG& message) const;
 
 private:
-    static GdiObject<HBITMAP> Load(int id);
-
     HWND m_button = nullptr;
     bool m_available = true;
     GdiObject<HBITMAP> m_pressed;

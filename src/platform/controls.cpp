@@ -5,7 +5,6 @@
 #include <bit>
 
 #include "formats/decimal.h"
-#include "platform/handles.h"
 #include "platform/text.h"
 
 namespace lumora {
@@ -66,6 +65,11 @@ void IconBox::SetIcon(int iconId) const {
     Send(STM_SETICON, reinterpret_cast<WPARAM>(LibraryIcon(iconId)));
 }
 
+void BitmapBox::SetBitmap(HBITMAP bitmap) const {
+    SetWindowLongW(Window(), GWL_EXSTYLE, GetWindowLongW(Window(), GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL);
+    Send(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+}
+
 int Edit::Number() const {
     return ParseDecimal(Narrow(Text()));
 }
@@ -88,6 +92,10 @@ int Slider::Position() const {
 
 void Slider::SetPosition(int position) const {
     Send(TBM_SETPOS, TRUE, position);
+}
+
+GdiObject<HBITMAP> LibraryBitmap(int id) {
+    return GdiObject<HBITMAP>(LoadBitmapW(ThisModule(), MAKEINTRESOURCEW(id)));
 }
 
 HCURSOR LibraryCursor(const wchar_t* name) {

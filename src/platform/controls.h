@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/geometry.h"
+#include "platform/handles.h"
 
 namespace lumora {
 
@@ -64,6 +65,15 @@ public:
     void SetIcon(int iconId) const;
 };
 
+/// A static control of the bitmap kind.
+class BitmapBox : public Control {
+public:
+    using Control::Control;
+
+    /// Shows a bitmap, which the caller keeps alive, the right way round even in a mirrored dialog.
+    void SetBitmap(HBITMAP bitmap) const;
+};
+
 class Edit : public Control {
 public:
     using Control::Control;
@@ -104,6 +114,8 @@ public:
     int Position() const;
     void SetPosition(int position) const;
 };
+
+GdiObject<HBITMAP> LibraryBitmap(int id);
 
 /// A cursor resource, by name or through MAKEINTRESOURCEW. The system owns it.
 HCURSOR LibraryCursor(const wchar_t* name);
