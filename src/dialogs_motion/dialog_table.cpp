@@ -1,5 +1,7 @@
 #include "dialogs_motion/dialog_table.h"
 
+#include "dialogs/ipc_setting_dialog.h"
+#include "dialogs/ipcva_dialog.h"
 #include "dialogs/mask/mask_dialog.h"
 
 namespace lumora {
@@ -12,6 +14,8 @@ std::unique_ptr<SettingsDialog> Create() {
 
 constexpr DialogKind kDialogKinds[] = {
     {kMaskDialog, Create<CVideoMaskDlg>, DialogKind::Answers},
+    {kIpcvaDialog, Create<CQmIPCVADlg>, DialogKind::Silent},
+    {kIpcvaSettingDialog, Create<CQmIPCSettingDlg>, DialogKind::Silent},
 };
 
 }  // namespace
