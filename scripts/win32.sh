@@ -60,12 +60,22 @@ make_launcher() {
     chmod +x "$WINE"
 }
 
+# Wine may not find its own fonts, and has no Arial: without these, dialogs come out in a typewriter face
+# and at another size than on Windows.
+provide_fonts() {
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts
+    [[ -e $fonts/tahoma.ttf ]] && return
+    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null
+    ln -sf /usr/share/wine/fonts/*.ttf "$fonts/"
+}
+
 # One server for the whole command: starting it costs seconds each time.
 serve() {
     mkdir -p "$WINEPREFIX"
     trap '"$wineserver" -k; "$wineserver" -w' EXIT
     "$wineserver" -p
     "$WINE" wineboot &>/dev/null
+    provide_fonts
     "$@"
 }
 
