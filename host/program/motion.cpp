@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "answer.h"
 #include "lumora/lumora.h"
 #include "open_features.h"
 #include "output.h"
@@ -27,6 +28,8 @@ void Outline(Frame& frame, const RECT& box) {
 class Motion : public Feature {
 public:
     Motion() {
+        // Everything below the sky, at sensitivity 8.
+        Answer("MotionDetectionDlg", "RgnIndexCam 0  RgnIndex 8 RgnNo 1  40 240 0 320");
         MotionDetectionOpen(kCamera, 0, 0);
         SetMotionDetectionRect(kCamera, TRUE);
     }

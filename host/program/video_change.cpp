@@ -1,3 +1,4 @@
+#include "answer.h"
 #include "lumora/lumora.h"
 #include "open_features.h"
 #include "output.h"
@@ -16,6 +17,9 @@ void LUMORA_CALL OnAlarm(int, const char*, int, int, int isNew, int, int width, 
 class VideoChange : public Feature {
 public:
     VideoChange() {
+        // The path in front of the house is left out: people pass there.
+        Answer("SceneChangeDlg",
+               "RgnIndex 0 RgnNo 1  148 208 0 320  ApplyFocus 0 1  ApplyView 0 1  DelayTime 0 3");
         SceneChangeAddCallbackFunctionExt(OnAlarm);
         SceneChangeDetectionOpen(kCamera, 0, 0);
     }

@@ -2,11 +2,8 @@
 #pragma once
 
 #include "api.h"
+#include "data_bridge.h"
 #include "ipcva.h"
-
-/// Gets a dialog's name and its answer, in the form that CVideoProcessData::QmData_Answer applies.
-/// The tokens are valid only during the call.
-using DialogAnswerCallback = void(LUMORA_CALL*)(char* dialogName, int count, char** tokens);
 
 /// How the host's frames are laid out.
 struct QMUI_INPUT_INFO {

@@ -10,6 +10,23 @@ constexpr char kFileName[] = "VideoMotionSet.ini";
 constexpr char kMotionMap[] = "bMotionMap";
 constexpr char kVideoSize[] = "VideoSize";
 
+constexpr MotionDetectionSettings kDefaults;
+constexpr SettingRecord kRecords[] = {
+    {"LightDetection", 0},
+    {"Denoisy", {"Denoisy", kDefaults.denoisy}, {"DenoisyLevel", kDefaults.denoisyLevel}},
+    {"Apply", 1, SettingKey::Constant},
+    {"ApplyFilter", kDefaults.applyFilter},
+    {"EnableGaussian", kDefaults.enableGaussian},
+    {"ApplyTurbo", kDefaults.applyTurbo, SettingKey::ProfileInt},
+    {"ApplyMinDur", kDefaults.applyMinDur, SettingKey::ProfileInt},
+    {"MinDurSec", kDefaults.minDurSec, SettingKey::ProfileInt},
+    {"UserDefinedMode", kDefaults.userDefinedMode},
+    {"MaxObjH", kDefaults.limits.maxWidth},
+    {"MaxObjV", kDefaults.limits.maxHeight},
+    {"MinObjH", kDefaults.limits.minWidth},
+    {"MinObjV", kDefaults.limits.minHeight},
+};
+
 }  // namespace
 
 IniSection MotionSection(int camera) {
@@ -45,6 +62,10 @@ MotionOptions MotionDetectionSettings::Options() const {
     const int level = denoisyLevel < 0 || denoisyLevel > kStrongestLevel ? kStrongestLevel : denoisyLevel;
     return {applyFilter, denoisy ? level + 1 : 0, applyMinDur ? minDurSec : MinimumDuration::kOff,
             userDefinedMode ? limits : ObjectLimits{}};
+}
+
+SettingRecords MotionRecords() {
+    return kRecords;
 }
 
 MotionConstants ReadMotionConstants() {

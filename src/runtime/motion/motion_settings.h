@@ -3,6 +3,7 @@
 
 #include "engines/motion/motion_engine.h"
 #include "platform/ini_section.h"
+#include "runtime/setting_records.h"
 
 namespace lumora {
 
@@ -29,6 +30,9 @@ struct MotionDetectionSettings {
     /// What these settings mean to an engine.
     MotionOptions Options() const;
 };
+
+/// A camera's keys as the data bridge passes them.
+SettingRecords MotionRecords();
 
 MotionConstants ReadMotionConstants();
 bool ReadMotionDrawsRects();

@@ -23,7 +23,7 @@ struct SceneFeature {
     CameraFlags<kCameraCount> m_bApplyView;
     CameraFlags<kCameraCount> m_bSceneCamera;
 
-    /// What the data bridge hands out while no sound file is stored.
+    /// What the data bridge hands out while no sound file is stored. Guarded by g_csApp.
     std::string m_strWavePath;
 
     std::atomic<void*> m_pfnSceneCallback = nullptr;

@@ -13,6 +13,19 @@ constexpr char kApplyView[] = "ApplyView";
 constexpr char kVideoSize[] = "VideoSize";
 constexpr char kWavePathKey[] = "1";
 
+constexpr SettingRecord kRecords[] = {
+    {kApplyFocus, 1, SettingKey::OnUnlessZero},
+    {kApplyView, 1, SettingKey::OnUnlessZero},
+    {"Sensitivity", 3},
+    {"DelayTime", 5},
+    {"WaveAlarm", 0},
+    {"IoAlarm", {"IoAlarm", 0}, {"IoAlarmMod", 0}, {"IoAlarmPin", 0}},
+    {"NeverRecycle", 0},
+    {"LightChange", 0},
+    {"DisableAlarm", {"DisableAlarm", 0}, {"DisableAlarmType", 0}, {"DisableAlarmTime", 5}},
+    {"AlarmInterval", {"AlarmIntervalEnable", 0}, {"AlarmIntervalTime", 5}},
+};
+
 IniSection WavePathSection() {
     return {DataPath(kFileName), "WavePath"};
 }
@@ -67,6 +80,10 @@ bool ReadSceneFocusAtStartUp(int camera) {
 
 bool ReadSceneViewAtStartUp(int camera) {
     return IsOne(SceneSection(camera), kApplyView, "1");
+}
+
+SettingRecords SceneRecords() {
+    return kRecords;
 }
 
 std::string ReadSceneWavePath(const std::string& ifUnset) {

@@ -6,6 +6,7 @@
 #include "engines/scene_change_engine.h"
 #include "formats/region_data.h"
 #include "platform/ini_section.h"
+#include "runtime/setting_records.h"
 
 namespace lumora {
 
@@ -28,6 +29,9 @@ bool ReadSceneKeepsRecord(int camera);
 /// The switches as they are reported from start-up on: unlike the engine's, they default to on.
 bool ReadSceneFocusAtStartUp(int camera);
 bool ReadSceneViewAtStartUp(int camera);
+
+/// A camera's keys as the data bridge passes them.
+SettingRecords SceneRecords();
 
 /// The stored sound file, or `ifUnset`.
 std::string ReadSceneWavePath(const std::string& ifUnset);

@@ -1,0 +1,77 @@
+#include "runtime/bridge/records.h"
+
+#include "base/saturate.h"
+#include "formats/decimal.h"
+#include "runtime/app.h"
+
+namespace lumora {
+namespace {
+
+/// Regions of large frames were drawn on a picture that had been halved until it fitted into this.
+constexpr Size kLargestDrawnSize{360, 288};
+
+float ScaleFactor(int stored, int largestDrawn, int standard) {
+    while (stored > largestDrawn) stored /= 2;
+    return static_cast<float>(standard) / stored;
+}
+
+int ReadSetting(const IniSection& section, const SettingKey& key) {
+    if (key.reading == SettingKey::Constant) return key.fallback;
+    if (key.reading == SettingKey::ProfileInt) return section.Int(key.name, key.fallback);
+    const std::string text = section.Text(key.name, std::to_string(key.fallback).c_str());
+    return key.reading == SettingKey::OnUnlessZero ? text != "0" : ParseDecimal(text);
+}
+
+}  // namespace
+
+void AddFrame(TokenWriter& list) {
+    list.Add("VideoH", kStandardSize.width, "VideoV", kStandardSize.height);
+}
+
+std::vector<int> AddCameras(TokenWriter& list, const std::function<bool(int)>& isDeclared,
+                            const std::function<void(int)>& addOperands) {
+    std::vector<int> cameras;
+    for (int camera = 0; camera < kCameraCount; ++camera) {
+        if (!isDeclared(camera)) continue;
+        cameras.push_back(camera);
+        list.Add("CamIndex", camera, theApp.m_szCameraName[camera]);
+        if (addOperands) addOperands(camera);
+    }
+    list.Add("GrabCam", cameras.empty() ? 0 : cameras.front());
+    return cameras;
+}
+
+RectList InStandardFrame(RectList rects, Size stored) {
+    const float x = ScaleFactor(stored.width, kLargestDrawnSize.width, kStandardSize.width);
+    const float y = ScaleFactor(stored.height, kLargestDrawnSize.height, kStandardSize.height);
+    for (Rect& rect : rects) rect = Scaled(rect, x, y);
+    return rects;
+}
+
+void AddSettings(TokenWriter& list, SettingRecords records, int camera, const IniSection& section) {
+    for (const SettingRecord& record : records) {
+        list.Add(record.token, camera);
+        for (const SettingKey& key : record.Keys()) list.Add(ReadSetting(section, key));
+    }
+}
+
+std::optional<StoredSetting> StoreSetting(std::string_view token, TokenReader& operands,
+                                          SettingRecords records, IniSection (*sectionOf)(int camera)) {
+    const auto record = std::ranges::find(records, token, &SettingRecord::token);
+    if (record == records.end()) return std::nullopt;
+
+    const auto camera = operands.Int();
+    const auto keys = record->Keys();
+    std::array<int, SettingRecord::kMaxKeys> values{};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const auto value = operands.Int();
+        if (!value) return std::nullopt;
+        values[i] = *value;
+    }
+
+    const IniSection section = sectionOf(*camera);
+    for (size_t i = 0; i < keys.size(); ++i) section.Write(keys[i].name, values[i]);
+    return StoredSetting{*camera, values[0]};
+}
+
+}  // namespace lumora

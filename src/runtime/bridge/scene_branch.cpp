@@ -1,0 +1,68 @@
+#include "platform/region.h"
+#include "runtime/app.h"
+#include "runtime/bridge/branches.h"
+#include "runtime/bridge/records.h"
+#include "runtime/locks.h"
+#include "runtime/region_files.h"
+
+namespace lumora {
+namespace {
+
+void AddExcludedArea(TokenWriter& list, int camera) {
+    const auto rects = RegionFile::SceneMask(camera).Read(RegionFile::IfInvalid::Delete).rects;
+    if (!rects) return;
+    list.Add("RgnIndex", camera);
+    list.AddRegionRects(InStandardFrame(*rects, ReadSceneStoredSize(camera)));
+}
+
+void StoreExcludedArea(int camera, std::span<const Rect> rects) {
+    const RegionFile file = RegionFile::SceneMask(camera);
+    const RectList region = Region::FromRects(rects).Rects();
+    if (!IsStorable(region)) return file.Delete();
+    file.Write(region);
+    WriteSceneStoredSize(camera);
+}
+
+/// An answer on another thread may be replacing the text.
+std::string CurrentWavePath() {
+    std::scoped_lock lock(g_csApp);
+    return theApp.scene.m_strWavePath;
+}
+
+void StoreWavePath(std::string_view path) {
+    theApp.scene.m_strWavePath = path;
+    WriteSceneWavePath(theApp.scene.m_strWavePath);
+}
+
+}  // namespace
+
+void ListSceneSettings(TokenWriter& list) {
+    AddFrame(list);
+    for (const int camera : AddCameras(list, [](int c) { return theApp.scene.m_bSceneCamera[c]; })) {
+        AddExcludedArea(list, camera);
+        AddSettings(list, SceneRecords(), camera, SceneSection(camera));
+    }
+    list.Add("WavePath", ReadSceneWavePath(CurrentWavePath()));
+}
+
+void ApplySceneAnswer(TokenReader& answer) {
+    while (const auto key = answer.Next()) {
+        if (key == "RgnIndex") {
+            const auto camera = answer.Camera();
+            if (!camera) return;
+            if (const auto rects = answer.RegionRects()) StoreExcludedArea(*camera, *rects);
+        } else if (key == "WavePath") {
+            if (const auto path = answer.Next()) StoreWavePath(*path);
+        } else if (key == "NonStopClose") {
+            for (const int camera : answer.CameraList()) SceneChangeDetectionClose(camera);
+        } else if (key == "NonStopOpen") {
+            for (const int camera : answer.CameraList())
+                SceneChangeDetectionOpen(camera, kStandardSize.width, kStandardSize.height);
+        } else if (const auto stored = StoreSetting(*key, answer, SceneRecords(), SceneSection)) {
+            if (key == "ApplyFocus") theApp.scene.m_bApplyFocus.Set(stored->camera, stored->value == 1);
+            if (key == "ApplyView") theApp.scene.m_bApplyView.Set(stored->camera, stored->value == 1);
+        }
+    }
+}
+
+}  // namespace lumora
