@@ -3,6 +3,7 @@
 #include "dialogs/ipc_setting_dialog.h"
 #include "dialogs/ipcva_dialog.h"
 #include "dialogs/mask/mask_dialog.h"
+#include "dialogs_motion/scene/scene_dialog.h"
 
 namespace lumora {
 namespace {
@@ -13,6 +14,7 @@ std::unique_ptr<SettingsDialog> Create() {
 }
 
 constexpr DialogKind kDialogKinds[] = {
+    {kSceneDialog, Create<CVideoMaskDlgScene>, DialogKind::Answers},
     {kMaskDialog, Create<CVideoMaskDlg>, DialogKind::Answers},
     {kIpcvaDialog, Create<CQmIPCVADlg>, DialogKind::Silent},
     {kIpcvaSettingDialog, Create<CQmIPCSettingDlg>, DialogKind::Silent},

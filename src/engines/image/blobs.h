@@ -29,7 +29,7 @@ public:
         uint16_t blob;
     };
 
-    /// For masks of at least 2 x 1 and at most 360 x 288.
+    /// For masks of at least 2 x 1 and at most some thousand pixels a side.
     explicit BlobFinder(Size size);
 
     /// The blobs in the order of their first pixels, valid until the next call.

@@ -1,0 +1,98 @@
+#include "dialogs_motion/scene/demo_player.h"
+
+#include <objbase.h>
+#include <vfw.h>
+
+#include "base/geometry.h"
+#include "platform/guard.h"
+#include "runtime/folders.h"
+
+namespace lumora {
+namespace {
+
+struct Demonstration {
+    const char* file;
+    int length;
+    int firstFrame;
+    int lastFrame;
+    int alarmAfterFrame;
+};
+
+constexpr Demonstration kDemonstrations[] = {
+    {"VideoFocusChange.avi", 327, 150, 326, 260},
+    {"VideoViewChange1.avi", 490, 110, 379, 260},
+    {"VideoViewChange2.avi", 312, 80, 279, 200},
+};
+
+constexpr DWORD kFrameMs = 33;
+constexpr DWORD kBetweenPassesMs = 100;
+
+/// The first video stream of an AVI file.
+class AviVideo {
+public:
+    explicit AviVideo(const std::string& path) {
+        if (AVIFileOpenA(Out(m_file), path.c_str(), OF_READ | OF_SHARE_DENY_WRITE, nullptr) != AVIERR_OK)
+            return;
+        if (AVIFileGetStream(m_file.get(), Out(m_stream), streamtypeVIDEO, 0) != AVIERR_OK) return;
+        m_reader.reset(AVIStreamGetFrameOpen(m_stream.get(), nullptr));
+    }
+
+    bool IsOpen() const { return m_reader != nullptr; }
+    int Length() const { return AVIStreamLength(m_stream.get()); }
+
+    /// Null unless the frame really is a 320 x 240 picture of 24 bits.
+    const uint8_t* Picture(int index) const {
+        const auto* header = static_cast<const BITMAPINFOHEADER*>(AVIStreamGetFrame(m_reader.get(), index));
+        const bool usable = header && header->biSize == sizeof *header &&
+                            Size{header->biWidth, header->biHeight} == kStandardSize &&
+                            header->biBitCount == 24 && header->biCompression == BI_RGB;
+        return usable ? reinterpret_cast<const uint8_t*>(header + 1) : nullptr;
+    }
+
+private:
+    struct Services {
+        Services() { AVIFileInit(); }
+        ~Services() { AVIFileExit(); }
+    } m_services;
+    ComPtr<IAVIFile> m_file;
+    ComPtr<IAVIStream> m_stream;
+    Owned<PGETFRAME, AVIStreamGetFrameClose> m_reader;
+};
+
+}  // namespace
+
+DemoPlayer::DemoPlayer(int demonstration, Screen screen)
+    : m_screen(std::move(screen)),
+      m_stop(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+      m_thread([this, demonstration] { Guarded([&] { DemoPlayerThread(demonstration); }); }) {}
+
+DemoPlayer::~DemoPlayer() {
+    SetEvent(m_stop.get());
+    m_thread.join();
+}
+
+bool DemoPlayer::Pause(DWORD milliseconds) const {
+    return WaitForSingleObject(m_stop.get(), milliseconds) == WAIT_TIMEOUT;
+}
+
+void DemoPlayer::DemoPlayerThread(int demonstration) {
+    const Demonstration& demo =
+        kDemonstrations[std::clamp<int>(demonstration, 0, std::size(kDemonstrations) - 1)];
+    const AviVideo video(ExePath(demo.file));
+    if (!video.IsOpen()) return;
+    if (video.Length() != demo.length) {
+        m_state = State::WrongFile;
+        return;
+    }
+
+    do {
+        for (int index = demo.firstFrame; index <= demo.lastFrame; ++index) {
+            m_state = index > demo.alarmAfterFrame ? State::Alarm : State::BeforeAlarm;
+            if (const uint8_t* picture = video.Picture(index)) m_screen(picture);
+            if (!Pause(kFrameMs)) return;
+        }
+        m_state = State::BetweenPasses;
+    } while (Pause(kBetweenPassesMs));
+}
+
+}  // namespace lumora

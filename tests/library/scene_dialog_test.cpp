@@ -1,0 +1,161 @@
+#include "dialogs/chooser_ids.h"
+#include "dialogs/scene_ids.h"
+#include "library/bridge.h"
+#include "library/dialog_driver.h"
+#include "portable/frames.h"
+#include "resource_ids.h"
+
+namespace lumora::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr char kName[] = "SceneChangeDlg";
+constexpr COLORREF kGrey = RGB(128, 128, 128);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+class SceneDialog : public LibraryTest {
+protected:
+    SceneDialog() {
+        notices.clear();
+        SceneChangeAddCallbackFunctionExt([](int camera, const char*, int, int, int, int, int, int, int,
+                                             uint8_t*) LUMORA_CALL { notices.push_back(camera); });
+    }
+
+    static inline std::vector<int> notices;
+};
+
+TEST_F(SceneDialog, ItsAnswerChangesWhatRaisesAnAlarm) {
+    FakeTicks ticks(Library());
+    AddSceneChangeCamera(0);
+    AddSceneChangeCamera(12);
+    WriteIni("VideoSceneSet.ini", "WavePath", {{"1", "C:\\Bell.wav"}});
+    DialogDriver dialog(kName, SettingsOf(kName));
+    ASSERT_TRUE(dialog.Shows({100, 100}, kGrey));
+
+    dialog.Click(IDC_SCENE_FOCUS);
+    dialog.Click(IDC_SCENE_VIEW);
+    EXPECT_FALSE(dialog.IsEnabled(IDC_SCENE_OUTPUT) || dialog.IsEnabled(IDC_SCENE_DELAY));
+    dialog.Click(IDC_SCENE_VIEW);
+    dialog.Slide(IDC_SCENE_SENSITIVITY, 5);
+    EXPECT_EQ(dialog.Text(IDC_SCENE_SENSITIVITY_LABEL), L"Sensitivity: 5");
+
+    dialog.Type(IDC_SCENE_DELAY, L"9999");
+    EXPECT_EQ(dialog.SliderPosition(IDC_SCENE_DELAY_SLIDER), 1800);
+    dialog.Select(IDC_CAMERA_LIST, 1);
+    EXPECT_THAT(dialog.DismissMessage(), HasSubstr(L"between 3 and 1800"));
+    EXPECT_EQ(dialog.Selection(IDC_CAMERA_LIST), 0);
+    dialog.Click(IDOK);
+    EXPECT_THAT(dialog.DismissMessage(), StartsWith(L"Warning"));
+    dialog.Type(IDC_SCENE_DELAY, L"03");
+    EXPECT_EQ(dialog.Text(IDC_SCENE_DELAY), L"3");
+
+    EXPECT_FALSE(dialog.IsEnabled(IDC_SCENE_CHOOSE_OUTPUT));
+    dialog.Click(IDC_SCENE_OUTPUT);
+    dialog.Click(IDC_SCENE_CHOOSE_OUTPUT);
+    dialog.Screenshot("output-chooser");
+    dialog.Select(IDC_OUTPUT_PIN, 15);
+    dialog.Click(IDOK);
+    dialog.Click(IDC_SCENE_SUSPEND);
+    dialog.Click(IDC_SCENE_CHOOSE_SUSPENSION);
+    dialog.Screenshot("suspension-chooser");
+    dialog.Click(IDC_SUSPENSION_MANUAL);
+    dialog.Type(IDC_SUSPENSION_SECONDS, L"0012");
+    dialog.Click(IDOK);
+
+    dialog.Drag({0, 0}, {50, 50});
+    EXPECT_FALSE(dialog.HasPopup());
+    dialog.Click(IDC_SCENE_LAYOUT);
+    EXPECT_FALSE(dialog.IsEnabled(IDOK));
+    dialog.Drag({0, 0}, {199, 239});
+    dialog.Click(IDOK);
+    dialog.Drag({150, 0}, {250, 239});
+    dialog.Click(IDC_CHOOSER_DELETE);
+    EXPECT_TRUE(dialog.Shows({149, 100}, kRed));
+    dialog.Click(IDC_SCENE_LAYOUT);
+    dialog.Select(IDC_CAMERA_LIST, 1);
+    EXPECT_TRUE(dialog.IsChecked(IDC_SCENE_FOCUS));
+    dialog.Click(IDOK);
+
+    const Tokens answer = dialog.Answer().value();
+    EXPECT_EQ(answer.Words(),
+              "RgnIndex 0 RgnNo 1 0 240 0 150 ApplyFocus 0 0 ApplyView 0 1 Sensitivity 0 5 DelayTime 0 3 "
+              "AlarmInterval 0 0 5 WaveAlarm 0 0 IoAlarm 0 1 0 15 NeverRecycle 0 0 LightChange 0 0 "
+              "DisableAlarm 0 1 1 12 WavePath C:\\Bell.wav NonStopClose 0012 NonStopOpen 00");
+    EXPECT_THAT(notices, ElementsAre(2200));
+
+    ApplyAnswer(kName, answer);
+    const auto stateAfter = [&](const Rect& covered) {
+        int state = 0;
+        for (int i = 0; i < 5; ++i) {
+            ticks.Advance(1000);
+            state = SceneChangeDetection(0, TestFrame().Chequer(40).Paint(covered).data(), 320, 240, nullptr);
+        }
+        return state;
+    };
+    EXPECT_EQ(stateAfter({}), 0);
+    EXPECT_EQ(stateAfter({0, 0, 140, 240}), 0);
+    EXPECT_EQ(stateAfter({180, 0, 320, 240}), 2);
+}
+
+TEST_F(SceneDialog, RefusesAnEleventhPieceButNotOneThatJoinsTwo) {
+    std::string list = "CamIndex 0 Gate RgnIndex 0 RgnNo 10";
+    for (int i = 0; i < 10; ++i)
+        list += " 0 10 " + std::to_string(i * 20) + ' ' + std::to_string(i * 20 + 10);
+    DialogDriver dialog(kName, list);
+    dialog.Click(IDC_SCENE_LAYOUT);
+    for (const auto& [corner, refused] :
+         {std::pair{Point{100, 100}, true}, {{10, 10}, false}, {{100, 100}, false}}) {
+        dialog.Drag(corner, {corner.x + 9, corner.y + 9});
+        dialog.Click(IDOK);
+        EXPECT_EQ(dialog.DismissMessage() != L"", refused);
+    }
+    dialog.Click(IDCANCEL);
+    EXPECT_FALSE(dialog.Answer());
+}
+
+TEST_F(SceneDialog, PlaysEachDemonstrationInPlaceOfTheVideo) {
+    const FakeSystemLanguage hebrew(Library(), kHebrew);
+    DialogDriver dialog(kName, "ApplyView 0 1");
+    for (int demo = 0; demo < 3; ++demo) {
+        dialog.Select(IDC_SCENE_DEMO_LIST, demo);
+        dialog.Click(IDC_SCENE_PLAY);
+        EXPECT_TRUE(Eventually([&] { return GetBValue(dialog.Pixel({315, 5})) > 220; })) << "the sky";
+        EXPECT_FALSE(dialog.IsEnabled(IDOK));
+        if (demo == 2) break;
+        dialog.Click(IDC_SCENE_PLAY);
+        EXPECT_TRUE(dialog.Shows({315, 5}, kGrey));
+        EXPECT_TRUE(dialog.IsEnabled(IDC_SCENE_SOUND));
+    }
+    const auto icon = [&] { return SendMessageW(dialog.Item(IDC_SCENE_ALARM_ICON), STM_GETICON, 0, 0); };
+    EXPECT_TRUE(Eventually([&, unlit = icon()] { return icon() != unlit; }));
+    dialog.Screenshot("video-change-demonstration-mirrored");
+    dialog.Close();
+    EXPECT_FALSE(dialog.Answer());
+    EXPECT_THAT(notices, ElementsAre(2201, 2200, 2201, 2200, 2201, 2200));
+}
+
+TEST_F(SceneDialog, AVideoOfAnotherLengthGivesTheMainControlsBack) {
+    const FileSetAside original(ExeFolder() / "VideoFocusChange.avi");
+    fs::copy_file(ExeFolder() / "VideoViewChange2.avi", ExeFolder() / "VideoFocusChange.avi");
+    DialogDriver dialog(kName, "");
+    dialog.Click(IDC_SCENE_PLAY);
+    EXPECT_TRUE(Eventually([&] { return dialog.IsEnabled(IDC_SCENE_LAYOUT); }));
+    EXPECT_FALSE(dialog.IsEnabled(IDC_SCENE_DEMO_LIST));
+    dialog.Click(IDC_SCENE_PLAY);
+    EXPECT_TRUE(dialog.IsEnabled(IDC_SCENE_DEMO_LIST));
+}
+
+TEST_F(SceneDialog, LeaksNoHandles) {
+    const auto use = [] {
+        DialogDriver dialog(kName, "RgnIndex 0 RgnNo 1 10 50 20 80");
+        EXPECT_TRUE(dialog.Shows({20, 30}, kRed));
+        dialog.Click(IDC_SCENE_PLAY);
+    };
+    EXPECT_EQ(HandlesLeakedBy(use), 0);
+}
+
+}  // namespace
+}  // namespace lumora::test
