@@ -5,6 +5,9 @@
 #   demo.sh                  a generated scene: a visitor comes and goes, then the camera is covered
 #   demo.sh --video FILE     any video that ffmpeg reads, played in real time
 #   demo.sh --seconds N      stop after N seconds
+#   demo.sh --dialog NAME    open a settings dialog over the video: privacy, ipcva, ipcsetting
+#                            (without a display, leave a screenshot of it)
+#   demo.sh --rtl            with a right-to-left system language, which mirrors the dialogs
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -14,6 +17,8 @@ fail() {
 }
 
 video=
+dialog=
+locale=()
 host_options=()
 while (($#)); do
     case $1 in
@@ -21,6 +26,8 @@ while (($#)); do
         --video) video=${2:-}; [[ $video ]] || fail "--video needs a file" ;;
         --seconds) [[ ${2:-} =~ ^[1-9][0-9]{0,6}$ ]] || fail "--seconds needs a positive number"
                    host_options+=("$1" "$2") ;;
+        --dialog) dialog=${2:-}; [[ $dialog ]] || fail "--dialog needs a name" ;;
+        --rtl) locale=(env LC_ALL=he_IL.UTF-8); shift; continue ;;
         *) fail "unknown option $1 (see --help)" ;;
     esac
     shift 2
@@ -45,12 +52,23 @@ rm -rf "$pictures"
 mkdir -p "$pictures"
 
 export LUMORA_PREFIX=demo
-host=("$root/build/toolchain/wine" "$root/build/win32/bin/LumoraHost.exe" --out "Z:$pictures" "${host_options[@]}")
-if [[ $video ]]; then
-    "$root/scripts/win32.sh" run "${host[@]}" --stdin < <(decode)
-else
-    "$root/scripts/win32.sh" run "${host[@]}"
+mode=run
+if [[ $dialog && ${DISPLAY:-} ]]; then
+    # Its own prefix: the one for the hidden display is set up to do without a window manager.
+    mode=serve LUMORA_PREFIX=desktop
+    host_options+=(--dialog "$dialog")
+elif [[ $dialog ]]; then
+    host_options=(--dialog "$dialog" --screenshot --seconds 6 "${host_options[@]}")
 fi
+
+host=("${locale[@]}" "$root/build/toolchain/wine" "$root/build/win32/bin/LumoraHost.exe" --out "Z:$pictures"
+      "${host_options[@]}")
+if [[ $video ]]; then
+    "$root/scripts/win32.sh" "$mode" "${host[@]}" --stdin < <(decode)
+else
+    "$root/scripts/win32.sh" "$mode" "${host[@]}"
+fi
+[[ $mode == run ]] || exit 0
 
 mogrify -format png "$pictures"/*.bmp
 rm "$pictures"/*.bmp

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "dialog.h"
 #include "lumora/lumora.h"
 #include "open_features.h"
 #include "options.h"
@@ -34,7 +35,7 @@ void Run(const Options& options) {
     StartOutput(options.output);
     VideoProcessSetParentWindow(GetDesktopWindow());
     VideoProcessSetCameraName(kCamera, "Front door");
-    PlayThroughFeatures(options);
+    (options.dialog.empty() ? PlayThroughFeatures : RunDialog)(options);
     VideoProcessTerminate();
 }
 

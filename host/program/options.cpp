@@ -12,6 +12,8 @@ const char kUsage[] =
   --out FOLDER   where to leave pictures of the results: a full path
   --seconds N    stop after N seconds
   --stdin        read 640 x 480 YUY2 frames, 10 a second, instead of playing the generated scene
+  --dialog NAME  open a settings dialog over the video instead
+  --screenshot   when the video ends, save a picture of the dialog and close it
   --help         this text
 )";
 
@@ -40,6 +42,10 @@ Options ParseOptions(std::span<char*> arguments) {
             options.framesFromInput = true;
         } else if (option == "--seconds") {
             options.seconds = PositiveNumber(value());
+        } else if (option == "--dialog") {
+            options.dialog = value();
+        } else if (option == "--screenshot") {
+            options.screenshot = true;
         } else if (option == "--out") {
             options.output = value();
         } else {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace host {
 
@@ -11,6 +12,8 @@ extern const char kUsage[];
 struct Options {
     bool help = false;
     bool framesFromInput = false;
+    bool screenshot = false;
+    std::string dialog;
     std::optional<int> seconds;
     std::filesystem::path output;
 };

@@ -26,7 +26,7 @@ void DispatchMessagesUntil(DWORD due) {
 Player::Player(const Options& options) : m_fromInput(options.framesFromInput), m_seconds(options.seconds) {
     if (m_fromInput) {
         _setmode(_fileno(stdin), _O_BINARY);
-    } else if (!m_seconds) {
+    } else if (!m_seconds && (options.dialog.empty() || options.screenshot)) {
         m_seconds = kSceneSeconds;
     }
 }

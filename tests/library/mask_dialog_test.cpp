@@ -4,6 +4,7 @@
 
 #include "dialogs/chooser_ids.h"
 #include "dialogs/mask_ids.h"
+#include "library/bridge.h"
 #include "library/dialog_driver.h"
 #include "resource_ids.h"
 
@@ -62,6 +63,34 @@ TEST_F(MaskDialog, DrawsCutsAndAnswersForEachCamera) {
               "RgnIndex 6 RgnNo 0 RgnIndexBlack 6 RgnNo 0 RgnChange 0 ApplyProtection 0 1 Blur 0 1" +
                   Unblurred(1, 5) + " RgnChange 6 ApplyProtection 6 1 Blur 6 1" + Unblurred(7, 39) +
                   " Blur 40 1" + Unblurred(41, 63));
+}
+
+/// Draws a black mask near the preview's corner, applies the answer, and tells where a frame gets it.
+std::vector<int> ColumnsMaskedByADrag() {
+    AddMaskCamera(0);
+    VideoProtectionOpen(0, 320, 240);
+    DialogDriver dialog(kName, SettingsOf(kName));
+    dialog.Drag({10, 20}, {59, 39});
+    dialog.Click(IDOK);
+    dialog.Click(IDOK);
+    ApplyAnswer(kName, dialog.Answer().value());
+
+    Bytes frame = GreyFrame(128);
+    VideoMaskingProcessLive(0, frame.data(), 320, 240, 0);
+    std::vector<int> masked;
+    for (const int x : {5, 30, 100, 290, 315}) {
+        if (frame[(30 * 320 + x) * 2] != 128) masked.push_back(x);
+    }
+    return masked;
+}
+
+TEST_F(MaskDialog, ItsAnswerMasksTheNextFrameWhereTheUserDrew) {
+    EXPECT_THAT(ColumnsMaskedByADrag(), ElementsAre(30));
+
+    UnloadLibrary();
+    fs::remove(DataFile("VideoMaskBlack1.rgn"));
+    FakeSystemLanguage hebrew(Library(), kHebrew);
+    EXPECT_THAT(ColumnsMaskedByADrag(), ElementsAre(290));
 }
 
 TEST_F(MaskDialog, StartsOnTheEditedCameraAndKeepsDisabledOnesFromBeingDrawnOn) {
