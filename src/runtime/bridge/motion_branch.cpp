@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "formats/stored_size.h"
 #include "platform/region.h"
 #include "runtime/app.h"
 #include "runtime/bridge/branches.h"
@@ -29,7 +30,7 @@ int AddRegions(TokenWriter& list, int camera) {
     int currentLevel = 0;
     for (const auto& [level, rects] : file->levels.records) {
         list.Add("RgnIndex", camera, level);
-        list.AddRegionRects(InStandardFrame(rects, stored));
+        list.AddRegionRects(ToStandardFrame(rects, stored));
         if (level < file->highestLevel) currentLevel = std::max(currentLevel, level);
     }
     if (file->levels.damagedLevel) {

@@ -1,19 +1,10 @@
 #include "runtime/bridge/records.h"
 
-#include "base/saturate.h"
 #include "formats/decimal.h"
 #include "runtime/app.h"
 
 namespace lumora {
 namespace {
-
-/// Regions of large frames were drawn on a picture that had been halved until it fitted into this.
-constexpr Size kLargestDrawnSize{360, 288};
-
-float ScaleFactor(int stored, int largestDrawn, int standard) {
-    while (stored > largestDrawn) stored /= 2;
-    return static_cast<float>(standard) / stored;
-}
 
 int ReadSetting(const IniSection& section, const SettingKey& key) {
     if (key.reading == SettingKey::Constant) return key.fallback;
@@ -39,13 +30,6 @@ std::vector<int> AddCameras(TokenWriter& list, const std::function<bool(int)>& i
     }
     list.Add("GrabCam", cameras.empty() ? 0 : cameras.front());
     return cameras;
-}
-
-RectList InStandardFrame(RectList rects, Size stored) {
-    const float x = ScaleFactor(stored.width, kLargestDrawnSize.width, kStandardSize.width);
-    const float y = ScaleFactor(stored.height, kLargestDrawnSize.height, kStandardSize.height);
-    for (Rect& rect : rects) rect = Scaled(rect, x, y);
-    return rects;
 }
 
 void AddSettings(TokenWriter& list, SettingRecords records, int camera, const IniSection& section) {

@@ -17,9 +17,6 @@ void AddFrame(TokenWriter& list);
 std::vector<int> AddCameras(TokenWriter& list, const std::function<bool(int)>& isDeclared,
                             const std::function<void(int)>& addOperands = {});
 
-/// Video-change or motion rectangles, from the frame of their stored size into the standard one.
-RectList InStandardFrame(RectList rects, Size stored);
-
 void AddSettings(TokenWriter& list, SettingRecords records, int camera, const IniSection& section);
 
 struct StoredSetting {

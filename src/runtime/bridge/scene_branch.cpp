@@ -1,3 +1,4 @@
+#include "formats/stored_size.h"
 #include "platform/region.h"
 #include "runtime/app.h"
 #include "runtime/bridge/branches.h"
@@ -12,7 +13,7 @@ void AddExcludedArea(TokenWriter& list, int camera) {
     const auto rects = RegionFile::SceneMask(camera).Read(RegionFile::IfInvalid::Delete).rects;
     if (!rects) return;
     list.Add("RgnIndex", camera);
-    list.AddRegionRects(InStandardFrame(*rects, ReadSceneStoredSize(camera)));
+    list.AddRegionRects(ToStandardFrame(*rects, ReadSceneStoredSize(camera)));
 }
 
 void StoreExcludedArea(int camera, std::span<const Rect> rects) {
