@@ -21,6 +21,7 @@ struct DemoDialog {
 
 const DemoDialog kDialogs[] = {
     {"privacy", "VideoProtectionDlg", [] { AddMaskCamera(kCamera); }},
+    {"motion", "MotionDetectionDlg", [] { AddMotionDetectionCamera(kCamera); }},
     {"ipcva", "IPCVADlg", [] { Add_IPCVA_Camera(kCamera); }},
     {"ipcsetting", "IPCVASettingDlg", [] { Open_IPCVA_Setting_Camera(kCamera); }},
 };

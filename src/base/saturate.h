@@ -29,6 +29,13 @@ constexpr Rect Rescaled(const Rect& rect, Size from, Size to) {
             Rescale(rect.right, to.width, from.width), Rescale(rect.bottom, to.height, from.height)};
 }
 
+/// The same, each coordinate rounded to the nearest. `from` must not be empty.
+constexpr Rect RescaledToNearest(const Rect& rect, Size from, Size to) {
+    const auto x = [&](double value) { return Truncate(value * to.width / from.width + 0.5); };
+    const auto y = [&](double value) { return Truncate(value * to.height / from.height + 0.5); };
+    return {x(rect.left), y(rect.top), x(rect.right), y(rect.bottom)};
+}
+
 /// Each coordinate multiplied in single precision and truncated.
 constexpr Rect Scaled(const Rect& rect, float x, float y) {
     return {Truncate(rect.left * x), Truncate(rect.top * y), Truncate(rect.right * x),

@@ -3,6 +3,7 @@
 #include "dialogs/ipc_setting_dialog.h"
 #include "dialogs/ipcva_dialog.h"
 #include "dialogs/mask/mask_dialog.h"
+#include "dialogs_motion/motion/motion_dialog.h"
 #include "dialogs_motion/scene/scene_dialog.h"
 
 namespace lumora {
@@ -18,6 +19,7 @@ constexpr DialogKind kDialogKinds[] = {
     {kMaskDialog, Create<CVideoMaskDlg>, DialogKind::Answers},
     {kIpcvaDialog, Create<CQmIPCVADlg>, DialogKind::Silent},
     {kIpcvaSettingDialog, Create<CQmIPCSettingDlg>, DialogKind::Silent},
+    {kMotionDialog, Create<CVideoMaskDlgMotion>, DialogKind::Answers},
 };
 
 }  // namespace

@@ -40,12 +40,6 @@ Json::Value ParseJson(std::string_view text) {
     return root;
 }
 
-Rect ToPreview(const Rect& corners, Size preview) {
-    const auto scale = [](double value, int extent) { return Truncate(extent * value / kLapiExtent + 0.5); };
-    return {scale(corners.left, preview.width), scale(corners.top, preview.height),
-            scale(corners.right, preview.width), scale(corners.bottom, preview.height)};
-}
-
 void ReadArea(const Json::Value& element, Size preview, LapiMotionArea& area) {
     area.enabled = element["Enabled"].asBool();
     if (!area.enabled) return;
@@ -59,7 +53,7 @@ void ReadArea(const Json::Value& element, Size preview, LapiMotionArea& area) {
         const Json::Value& first = value["TopLeft"];
         const Json::Value& last = value["BottomRight"];
         area.corners = {first["X"].asInt(), first["Y"].asInt(), last["X"].asInt(), last["Y"].asInt()};
-        area.preview = ToPreview(area.corners, preview);
+        area.preview = RescaledToNearest(area.corners, {kLapiExtent, kLapiExtent}, preview);
     }
 }
 

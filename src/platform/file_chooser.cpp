@@ -4,8 +4,10 @@
 
 namespace lumora {
 
-std::optional<std::string> ChooseFileToOpen(HWND owner, const char* filter, const char* defaultExtension) {
+std::optional<std::string> ChooseFileToOpen(HWND owner, const char* filter, const char* defaultExtension,
+                                            std::string_view initialName) {
     char path[MAX_PATH] = {};
+    initialName.copy(path, sizeof path - 1);
     OPENFILENAMEA request = {};
     request.lStructSize = sizeof request;
     request.hwndOwner = owner;

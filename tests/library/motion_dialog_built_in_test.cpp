@@ -1,0 +1,170 @@
+#include "library/motion_dialog.h"
+#include "support/cameras.h"
+
+namespace lumora::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kIpcvaIni[] = "VideoIPCVASet.ini";
+char kRecordName[] = "IPCVA_SETTING";
+
+IPCVA_Setting RecordOf(int camera) {
+    IPCVA_Setting record;
+    CVideoProcessUI().QmUI_IPCVA_ToCamera(kRecordName, camera, record);
+    return record;
+}
+
+void StoreRecord(int camera, Size space, const Rect& area = {}) {
+    IPCVA_Setting record = RecordOf(camera);
+    record.bUpdated = 1;
+    record.nWidth = space.width;
+    record.nHeight = space.height;
+    record.nRegionId[0] = 4;
+    record.bRegionNew[0] = true;
+    record.rcRegion[0] = {area.left, area.top, area.right, area.bottom};
+    CVideoProcessUI().QmUI_IPCVA_Setting(kRecordName, camera, record);
+}
+
+std::vector<std::pair<int, Rect>> AreasOf(int camera) {
+    const IPCVA_Setting record = RecordOf(camera);
+    std::vector<std::pair<int, Rect>> areas;
+    for (int i = 0; i < 8; ++i) {
+        if (record.nRegionId[i] != -1)
+            areas.emplace_back(record.nRegionId[i], std::bit_cast<Rect>(record.rcRegion[i]));
+    }
+    return areas;
+}
+
+int TakeChangedMark() {
+    int changed = -1;
+    CVideoProcessUI().QmUI_GetStatusUI(kRecordName, changed);
+    return changed;
+}
+
+using MotionDialogBuiltIn = LibraryTest;
+
+TEST_F(MotionDialogBuiltIn, IsOfferedAndSwitchedOnByTheKindOfCamera) {
+    const struct {
+        const char *uBrand, *product, *brand, *applyMotion, *motionKey;
+        bool offered, on;
+    } cases[] = {
+        {"0", "0", "0", "1", nullptr, false, false},
+        {"1", "0", "0", "-1", nullptr, true, true},
+        {"1", "0", "0", "-1", "IsEnableEventsRecord", true, false},
+        {"2", "0", "0", "-1", nullptr, true, false},
+        {"0", "0", "218", "1", nullptr, true, true},
+        {"0", "1", "696", "1", nullptr, false, false},
+        {"0", "1", "0", "1", "ThermalCam", false, false},
+        {"0", "1", "0", "1", "bEnablePVD", true, false},
+    };
+    for (int camera = 0; const auto& c : cases) {
+        const std::string section = "Cam" + std::to_string(camera + 1);
+        DescribeCamera(camera,
+                       {{"IsUBrandCamera", c.uBrand}, {"IsQMProduct", c.product}, {"BrandID", c.brand}});
+        WriteIni(kIpcvaIni, section, {{"ApplyMotion", c.applyMotion}});
+        if (c.motionKey) WriteIni(kMotionIni, section, {{c.motionKey, "1"}, {"PVDRecordType", "1"}});
+        AddMotionDetectionCamera2(camera++);
+    }
+
+    MotionDialogDriver dialog(std::size(cases));
+    for (int camera = 0; const auto& c : cases) {
+        SCOPED_TRACE(camera);
+        dialog.Select(IDC_CAMERA_LIST, camera);
+        EXPECT_EQ(dialog.IsEnabled(IDC_MOTION_BUILT_IN), c.offered);
+        EXPECT_EQ(dialog.IsChecked(IDC_MOTION_BUILT_IN), c.on);
+        EXPECT_EQ(dialog.IsShown(IDC_MOTION_INDICATOR), !c.on);
+        const bool thermal = camera++ == 6;
+        EXPECT_EQ(dialog.IsEnabled(IDC_MOTION_MASK_REGION), !c.on && !thermal);
+    }
+}
+
+TEST_F(MotionDialogBuiltIn, AnalysisAreasComeFromTheHostsRecordAndGoBackIntoIt) {
+    for (const int camera : {0, 1}) DescribeCamera(camera, {{"IsQMProduct", "1"}});
+    DescribeCamera(2, {{"BrandID", "218"}});
+    StoreRecord(0, {1920, 1080}, {0, 0, 960, 540});
+    StoreRecord(1, {640, 480});
+    StoreRecord(2, {640, 480}, {1, 1, 9, 9});
+    StoreRecord(9, {640, 480});
+
+    MotionDialogDriver dialog(3);
+    EXPECT_TRUE(dialog.Shows({159, 60}, RGB(255, 255, 0)));
+    dialog.Slide(IDC_MOTION_LEVEL, 5);
+    dialog.Drag({150, 100}, {200, 200});  // overlaps
+    dialog.Drag({200, 10}, {202, 50});    // too narrow
+    dialog.Drag({200, 10}, {250, 50});
+    dialog.Drag({240, 200}, {160, 120});
+    dialog.CutOut({240, 40}, {260, 60});
+    dialog.Click(IDC_MOTION_APPLY_ALL);
+    dialog.Confirm();
+
+    EXPECT_THAT(AreasOf(0),
+                ElementsAre(std::pair(4, Rect{0, 0, 960, 540}), std::pair(6, Rect{960, 540, 1440, 900})));
+    EXPECT_THAT(AreasOf(1),
+                ElementsAre(std::pair(4, Rect{0, 0, 320, 240}), std::pair(6, Rect{320, 240, 480, 400})));
+    EXPECT_THAT(AreasOf(2), ElementsAre());
+    EXPECT_FALSE(RecordOf(0).bUpdated || RecordOf(0).nWidth);
+    EXPECT_TRUE(RecordOf(9).bUpdated);
+    EXPECT_EQ(ReadIni(kIpcvaIni, "Cam3", "ApplyMotion"), "1");
+    EXPECT_THAT((std::array{TakeChangedMark(), TakeChangedMark()}), ElementsAre(1, 0));
+}
+
+TEST_F(MotionDialogBuiltIn, AreasAreNotMirroredWithTheLayout) {
+    const FakeSystemLanguage hebrew(Library(), kHebrew);
+    DescribeCamera(0, {{"IsQMProduct", "1"}});
+    StoreRecord(0, kStandardSize, {0, 0, 100, 100});
+    MotionDialogDriver dialog("CamIndex 0 Gate Apply 0 1");
+    EXPECT_TRUE(dialog.Shows({220, 60}, RGB(255, 255, 0)));
+    dialog.Drag({10, 10}, {50, 50});
+    dialog.Confirm();
+    EXPECT_THAT(AreasOf(0),
+                ElementsAre(std::pair(4, Rect{0, 0, 100, 100}), std::pair(9, Rect{270, 10, 310, 50})));
+}
+
+class MotionDialogRest : public LibraryTest {
+protected:
+    MotionDialogRest() { DescribeCamera(0, {{"IsUBrandCamera", "1"}}); }
+
+    CameraList list;
+    PatientRequests patient{Library()};
+};
+
+TEST_F(MotionDialogRest, AreasMakeTheRoundTrip) {
+    list.Add({0, web_camera::Address()});
+    const std::string first = R"("Enabled":1,"Sensitivity":40,"Duration":7,"TargetSize":2,)"
+                              R"("Area":{"TopLeft":{"X":0,"Y":0},"BottomRight":{"X":5000,"Y":5000}}})";
+    web_camera::SetDocument(AreasDocument('{' + first));
+
+    MotionDialogDriver dialog;
+    EXPECT_TRUE(dialog.Shows({159, 60}, RGB(255, 255, 0)));
+    dialog.Slide(IDC_MOTION_LEVEL, 9);
+    dialog.Drag({160, 120}, {163, 123});
+    dialog.Confirm();
+    EXPECT_THAT(
+        web_camera::Document(),
+        AllOf(HasSubstr(R"({"ID":0,)" + first),
+              HasSubstr(R"({"ID":1,"Enabled":1,"Sensitivity":100,"Duration":1,"TargetSize":1,)"
+                        R"("Area":{"TopLeft":{"X":5000,"Y":5000},"BottomRight":{"X":5093,"Y":5124}}})")));
+}
+
+TEST_F(MotionDialogRest, ACameraThatCouldNotBeReadIsWrittenOnlyIfTheUserChangedItsAreas) {
+    ScriptedCamera camera({HttpReply(500), HttpReply(500), HttpReply(200)});
+    list.Add({0, camera.Address()});
+    {
+        MotionDialogDriver dialog;
+        dialog.Drag({10, 10}, {50, 50});  // Refused: the default covers everything.
+        dialog.Confirm();
+    }
+    EXPECT_EQ(camera.Requests().size(), 1u);
+
+    MotionDialogDriver dialog;
+    dialog.CutOut({10, 10}, {50, 50});
+    dialog.Confirm();
+    ASSERT_EQ(camera.Requests().size(), 3u);
+    EXPECT_THAT(camera.Requests()[2], HasSubstr(R"({"ID":0,"Enabled":0,)"));
+}
+
+}  // namespace
+}  // namespace lumora::test
