@@ -137,6 +137,16 @@ TEST_F(SceneDialog, PlaysEachDemonstrationInPlaceOfTheVideo) {
     EXPECT_THAT(notices, ElementsAre(2201, 2200, 2201, 2200, 2201, 2200));
 }
 
+TEST_F(SceneDialog, ShowsTheWholeDemonstrationInAWindowThatHasGrown) {
+    const auto bottomCorner = [](const char* list) {
+        DialogDriver dialog(kName, list);
+        dialog.Click(IDC_SCENE_PLAY);
+        EXPECT_TRUE(Eventually([&] { return GetBValue(dialog.Pixel({5, 5})) > 220; })) << "the sky";
+        return dialog.Pixel({315, 235});
+    };
+    EXPECT_EQ(bottomCorner("VideoH 720 VideoV 576"), bottomCorner(""));
+}
+
 TEST_F(SceneDialog, AVideoOfAnotherLengthGivesTheMainControlsBack) {
     const FileSetAside original(ExeFolder() / "VideoFocusChange.avi");
     fs::copy_file(ExeFolder() / "VideoViewChange2.avi", ExeFolder() / "VideoFocusChange.avi");

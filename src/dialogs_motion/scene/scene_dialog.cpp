@@ -321,7 +321,7 @@ void CVideoMaskDlgScene::OnVideoLost() {
 }
 
 void CVideoMaskDlgScene::DrawOverlay(Canvas& canvas) {
-    if (m_hasDemoPicture) return m_demoPicture.Draw(canvas, RectOf(PreviewSize()), MirrorsPicture());
+    if (m_hasDemoPicture) return m_demoPicture.Draw(canvas, RectOf(kStandardSize), MirrorsPicture());
     canvas.FrameAndHatch(Draft().skipRegion, kSkipColour);
     m_band.Draw(canvas, kSkipColour);
 }
