@@ -21,8 +21,21 @@ constexpr UINT kMarker = WM_APP + 0x3F00;
 std::atomic<WPARAM> g_markersPosted;
 std::atomic<WPARAM> g_lastMarkerTaken;
 
-LRESULT CALLBACK WatchMarkers(int code, WPARAM removed, LPARAM lParam) {
-    const MSG& message = *reinterpret_cast<MSG*>(lParam);
+// A whole drag, from wParam to lParam. Some time after a chooser has closed, Wine may send WM_CANCELMODE,
+// which would end a drag made of separately posted messages.
+constexpr UINT kDrag = kMarker + 1;
+
+/// Presses and moves at once, and leaves the release in the message's place.
+void PerformDrag(MSG& drag) {
+    SendMessageW(drag.hwnd, WM_LBUTTONDOWN, 0, drag.wParam);
+    SendMessageW(drag.hwnd, WM_MOUSEMOVE, 0, drag.lParam);
+    drag.message = WM_LBUTTONUP;
+    drag.wParam = 0;
+}
+
+LRESULT CALLBACK WatchMessages(int code, WPARAM removed, LPARAM lParam) {
+    MSG& message = *reinterpret_cast<MSG*>(lParam);
+    if (code == HC_ACTION && removed && message.message == kDrag) PerformDrag(message);
     if (code == HC_ACTION && removed && message.message == kMarker) g_lastMarkerTaken = message.wParam;
     return CallNextHookEx(nullptr, code, removed, lParam);
 }
@@ -106,7 +119,7 @@ DialogDriver::~DialogDriver() {
 void DialogDriver::Start(std::function<void()> open) {
     m_thread = std::thread([this, open = std::move(open)] {
         CoInitialize(nullptr);
-        const HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, WatchMarkers, nullptr, GetCurrentThreadId());
+        const HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, WatchMessages, nullptr, GetCurrentThreadId());
         m_threadId = GetCurrentThreadId();
         open();
         UnhookWindowsHookEx(hook);
@@ -250,9 +263,8 @@ void DialogDriver::DoubleClickAt(Point point) {
 }
 
 void DialogDriver::Drag(Point from, Point to) {
-    Mouse(WM_LBUTTONDOWN, from);
-    Mouse(WM_MOUSEMOVE, to);
-    Mouse(WM_LBUTTONUP, to);
+    const Point start = ToClient(from), end = ToClient(to);
+    Post(Front(), kDrag, MAKEWPARAM(start.x, start.y), MAKELPARAM(end.x, end.y));
 }
 
 std::wstring DialogDriver::Caption() const {
