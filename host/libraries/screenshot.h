@@ -43,6 +43,7 @@ inline void SaveScreenshot(HWND window, const std::filesystem::path& path) {
     GetDIBits(screen, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
     DeleteObject(bitmap);
     ReleaseDC(nullptr, screen);
+    for (RGBQUAD& pixel : pixels) pixel.rgbReserved = 0;  // Viewers would take it for transparency.
     WriteBitmap(path, pixels, width);
 }
 

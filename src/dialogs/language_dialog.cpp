@@ -32,6 +32,11 @@ void LanguageDialog::Warn(std::string_view key) const {
     MessageBoxW(Window(), Text(key).c_str(), Text("IDC_Warning").c_str(), MB_OK);
 }
 
+void LanguageDialog::AddHelpIcon(int id, const char* key) {
+    m_helpKeys[id] = key;
+    Item(id).Unmirror();
+}
+
 void LanguageDialog::ShowHelp(const std::wstring& text) const {
     POINT cursor{};
     GetCursorPos(&cursor);

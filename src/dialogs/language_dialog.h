@@ -41,7 +41,7 @@ protected:
     void Warn(std::string_view key) const;
 
     /// Gives a static control with SS_NOTIFY the help cursor, and makes a click on it show the key's text.
-    void AddHelpIcon(int id, const char* key) { m_helpKeys[id] = key; }
+    void AddHelpIcon(int id, const char* key);
 
     /// Shows a text in a pop-up at the cursor.
     void ShowHelp(const std::wstring& text) const;

@@ -25,6 +25,10 @@ std::wstring Control::Text() const {
     return text;
 }
 
+void Control::Unmirror() const {
+    SetWindowLongW(Window(), GWL_EXSTYLE, GetWindowLongW(Window(), GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL);
+}
+
 Rect Control::Bounds() const {
     RECT bounds{};
     GetWindowRect(m_window, &bounds);
@@ -58,6 +62,7 @@ void Button::SetBitmap(HBITMAP bitmap) const {
 
 void Button::SetImage(LONG style, WPARAM type, HANDLE image) const {
     SetWindowLongW(Window(), GWL_STYLE, GetWindowLongW(Window(), GWL_STYLE) | style);
+    Unmirror();
     Send(BM_SETIMAGE, type, reinterpret_cast<LPARAM>(image));
 }
 
@@ -66,7 +71,7 @@ void IconBox::SetIcon(int iconId) const {
 }
 
 void BitmapBox::SetBitmap(HBITMAP bitmap) const {
-    SetWindowLongW(Window(), GWL_EXSTYLE, GetWindowLongW(Window(), GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL);
+    Unmirror();
     Send(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
 }
 
