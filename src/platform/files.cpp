@@ -59,11 +59,29 @@ std::string GetCommonAppDataDirectory() {
     return folder;
 }
 
+void MakeFolder(const std::string& path) {
+    if (!CreateDirectoryA(path.c_str(), nullptr) && DeleteFileA(path.c_str()))
+        CreateDirectoryA(path.c_str(), nullptr);
+}
+
+std::string MakeFolderChain(const char* path) {
+    const auto takeName = [&] {
+        const char* begin = path;
+        while (*path && *path != '\\') path = CharNextA(path);
+        return std::string_view(begin, path);
+    };
+
+    std::string chain(std::string_view(path).starts_with("\\\\") ? "\\" : takeName());
+    while (*path++) {
+        const std::string_view name = takeName();
+        if (!name.empty()) CreateDirectoryA(chain.append("\\").append(name).c_str(), nullptr);
+    }
+    return chain;
+}
+
 void EnterNewFolder(const std::string& path) {
-    CreateDirectoryA(path.c_str(), nullptr);
-    if (SetCurrentDirectoryA(path.c_str())) return;
-    RemoveFile(path);
-    CreateDirectoryA(path.c_str(), nullptr);
+    MakeFolder(path);
+    SetCurrentDirectoryA(path.c_str());
 }
 
 std::optional<Bytes> ReadFileBytes(const std::string& path, size_t maxBytes) {

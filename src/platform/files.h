@@ -16,7 +16,14 @@ std::string GetExeDirectory();
 /// The common application-data folder, without a trailing backslash; empty if it is unknown.
 std::string GetCommonAppDataDirectory();
 
-/// Makes the folder, deleting a file of that name if one is in the way, and makes it the current directory.
+/// Makes the folder, deleting a file of that name if one is in the way.
+void MakeFolder(const std::string& path);
+
+/// Makes the missing folders of a path and deletes nothing. Returns the path without doubled or trailing
+/// backslashes, but for the two that begin a network path.
+std::string MakeFolderChain(const char* path);
+
+/// MakeFolder, and makes it the current directory.
 void EnterNewFolder(const std::string& path);
 
 /// The first `maxBytes` of a file; nothing if it cannot be opened.
