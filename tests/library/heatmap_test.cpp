@@ -1,0 +1,100 @@
+#include <bit>
+
+#include "library/library_test.h"
+#include "portable/frames.h"
+
+namespace lumora::test {
+namespace {
+
+using HeatmapTest = LibraryTest;
+
+int DwellMs(int camera) {
+    int dwellMs = -1;
+    GetOutputStruct(camera, &dwellMs, nullptr, nullptr);
+    return dwellMs;
+}
+
+TEST_F(HeatmapTest, ReadsTheSectionOfTheGuidInTheHostsFolder) {
+    SetHeatmapFilePath((AppDataFolder().string() + "\\a\\\\b\\").c_str());
+    EXPECT_TRUE(fs::is_directory(AppDataFolder() / "a/b/Heatmap"));
+    const fs::path ini = AppDataFolder() / "a\\b\\VideoHeatmapSet.ini";
+    WriteIni(ini, "{G}", {{"DwellSecond", "7"}});
+    SetCamGUID(95, {"{G}"});
+    ASSERT_TRUE(MotionHeatmapOpen(95, 0, 0));
+    EXPECT_FALSE(MotionHeatmapOpen(96, 0, 0));
+    EXPECT_EQ(DwellMs(95), 7000);
+
+    EXPECT_FALSE(ReloadHeatmapSetting(95));
+    WriteIni(ini, "{G}", {{"AutoThreshold", "0"}});
+    EXPECT_TRUE(ReloadHeatmapSetting(95));
+
+    SetHeatmapFilePath("");
+    EXPECT_TRUE(ReloadHeatmapSetting(95));
+    EXPECT_EQ(DwellMs(95), 0);
+}
+
+TIMERPROC g_hourTimer;
+uint64_t g_fileTime;
+std::vector<std::pair<int, SYSTEMTIME>> g_reports;
+
+UINT_PTR WINAPI CatchTimer(HWND, UINT_PTR, UINT periodMs, TIMERPROC procedure, ULONG) {
+    if (periodMs == 60'000) g_hourTimer = procedure;
+    return 0;
+}
+
+void WINAPI GetFakeTime(FILETIME* time) {
+    *time = std::bit_cast<FILETIME>(g_fileTime);
+}
+
+void WINAPI NoteReport(int camera, int, int, unsigned short*, SYSTEMTIME hourStart) {
+    g_reports.emplace_back(camera, hourStart);
+}
+
+void FireTimerAt(WORD hour, WORD minute) {
+    SYSTEMTIME local{2021, 1, 0, 5, hour, minute, 40, 0}, universal;
+    TzSpecificLocalTimeToSystemTime(nullptr, &local, &universal);
+    FILETIME time;
+    SystemTimeToFileTime(&universal, &time);
+    g_fileTime = std::bit_cast<uint64_t>(time);
+    g_hourTimer(nullptr, WM_TIMER, 0, 0);
+}
+
+TEST_F(HeatmapTest, ReportsEachEndedHourOnce) {
+    // The timer is set while the library loads, before its own imports can be hooked.
+    const ImportHook timer(GetModuleHandleA("user32.dll"), "NtUserSetTimer", CatchTimer);
+    const ImportHook clock(Library(), "GetSystemTimeAsFileTime", GetFakeTime);
+    ASSERT_TRUE(g_hourTimer);
+    g_reports.clear();
+    HeatmapAddCallbackFunction(NoteReport);
+    MotionHeatmapOpen(70, 0, 0);
+
+    FireTimerAt(9, 58);
+    FireTimerAt(9, 59);
+    EXPECT_TRUE(g_reports.empty());
+    FireTimerAt(10, 0);
+    FireTimerAt(10, 1);
+    ASSERT_EQ(g_reports.size(), 1u);
+    const auto [camera, start] = g_reports[0];
+    EXPECT_THAT((std::vector<int>{camera, start.wDayOfWeek, start.wHour, start.wMinute, start.wSecond}),
+                testing::ElementsAre(70, 2, 9, 0, 0));
+}
+
+TEST_F(HeatmapTest, UnloadsWithEveryCameraOpenAndAtWork) {
+    FakeTicks ticks(Library());
+    for (int camera = 0; camera < 96; ++camera) ASSERT_TRUE(MotionHeatmapOpen(camera, 0, 0));
+    const auto feed = [&](int cameras, TestFrame frame) {
+        ticks.Advance(100);
+        for (int camera = 0; camera < cameras; ++camera) MotionHeatmap(camera, frame.data(), 320, 240);
+    };
+    for (int i = 0; i < 21; ++i) feed(2, TestFrame());
+    TestFrame visited = TestFrame().Paint({100, 100, 140, 140});
+    feed(2, visited);
+    while (!MotionHeatmap(0, visited.data(), 320, 240)) Sleep(1);
+
+    ticks.Advance(2'000);
+    feed(96, visited);
+    UnloadLibrary();
+}
+
+}  // namespace
+}  // namespace lumora::test

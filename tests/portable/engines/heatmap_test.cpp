@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "engines/heatmap/heat_blend.h"
+#include "engines/heatmap/heat_counts.h"
+#include "engines/heatmap/heatmap_engine.h"
+#include "portable/frames.h"
+#include "portable/workers.h"
+
+namespace lumora::test {
+namespace {
+
+constexpr Rect kObject{100, 100, 140, 140};
+constexpr int kObjectCell = 60 * kGridSize.width + 60;
+
+class HeatmapTest : public testing::Test {
+protected:
+    bool Feed(const TestFrame& frame, int times = 1) {
+        bool result = false;
+        while (times--) {
+            shown = frame;
+            result = engine.MotionHeatmap({shown.data(), shown.size}, now += 100);
+        }
+        return result;
+    }
+
+    /// The first frame only tells the size.
+    void Learn() { Feed(TestFrame(), 21); }
+
+    int Increase(int cell = kObjectCell) {
+        std::vector<uint16_t> grid(kGridCells);
+        int dwellMs, threshold;
+        engine.GetOutputStruct(dwellMs, threshold, grid.data());
+        return grid[cell];
+    }
+
+    CHeatmapEngine engine{kDefaultSensitivity, {}, MakeWorker<InlineWorker>};
+    Tick now = -3'000;
+    TestFrame shown;
+    const TestFrame visited = TestFrame().Paint(kObject);
+};
+
+TEST_F(HeatmapTest, HeatGathersWhereAnObjectStaysAndIsReadOutOnce) {
+    engine.SetDwellSecond(1);
+    Learn();
+    EXPECT_FALSE(Feed(TestFrame().Paint({10, 10, 18, 40}))) << "an extent of 7 is too small";
+    EXPECT_TRUE(Feed(visited, 15));
+    EXPECT_EQ(Increase(), 5);
+    EXPECT_EQ(Increase(), 0);
+
+    engine.AddHeatmapArea({0, 0, 100, 9999}, kStandardSize);
+    Feed(visited);
+    EXPECT_EQ(Increase(), 0) << "outside the areas";
+}
+
+TEST_F(HeatmapTest, AChangeOfViewPausesAnalysisAndIsThenLearned) {
+    engine.SetDwellSecond(1);
+    Learn();
+    const TestFrame other(kStandardSize, 30), otherVisited = TestFrame(other).Paint(kObject);
+    Feed(other);
+    EXPECT_FALSE(Feed(otherVisited, 100));
+    EXPECT_FALSE(Feed(other, 20));
+    EXPECT_TRUE(Feed(otherVisited));
+}
+
+TEST_F(HeatmapTest, TheOverlayFadesOutAtTheAreaAndSkipsFramesOfAnotherSize) {
+    engine.GenerateHeatmapOnVideo(true);
+    engine.SetDwellSecond(1);
+    engine.SetThresholdMode(false);
+    engine.SetHeatmapThreshold(1);
+    engine.AddHeatmapArea({0, 0, 320, 120}, kStandardSize);
+    Learn();
+    Feed(visited, 30);
+    // Red, of luma 76, over 220.
+    std::vector<int> lumas;
+    for (int y = 116; y <= 120; ++y) lumas.push_back(shown.Luma(120, y));
+    EXPECT_THAT(lumas, testing::ElementsAre(165, 184, 201, 209, 220));
+
+    engine.ResetBackground(false, now);
+    const TestFrame small({200, 200});
+    Feed(small);
+    EXPECT_EQ(shown.bytes, small.bytes);
+}
+
+TEST(HeatColorTest, FollowsBothScales) {
+    const std::pair<int, Rgb> spectrum[] = {{0, {}},           {1, {0, 128, 255}},   {125, {0, 255, 255}},
+                                            {250, {0, 255, 0}}, {375, {255, 255, 0}}, {1000, {255, 0, 0}}};
+    for (const auto& [value, color] : spectrum)
+        EXPECT_EQ(CHeatColor(HeatScale::FullSpectral, 500)(value), color) << value;
+    EXPECT_EQ(CHeatColor(HeatScale::SingleHue, 500)(1), (Rgb{255, 254, 254}));
+    EXPECT_EQ(CHeatColor(HeatScale::SingleHue, 500)(900), (Rgb{255, 1, 1}));
+}
+
+TEST(HeatCountsTest, BridgeShortGapsAndSaturate) {
+    uint8_t before = 0;
+    int time = 0, count = INT_MAX - 1;
+    const std::pair<uint8_t, int> passes[] = {{1, 10}, {0, 10}, {0, -10}, {1, 20}, {0, 20}, {0, -20}, {0, 0}};
+    for (const auto& [covered, expected] : passes) {
+        CountDwell({&covered, &before, &time, &count}, 1, 10, 0);
+        EXPECT_EQ(time, expected);
+        before = covered;
+    }
+    const int counts[] = {count, count};
+    FoldCounts(counts, counts, &count, 1);
+    EXPECT_EQ(count, INT_MAX);
+}
+
+TEST(HeatBlendTest, VectorKernelsMatchTheirPlainTwins) {
+    std::mt19937 random(1);
+    for (size_t pixels = 1; pixels < 100; ++pixels) {
+        const Bytes heat = RandomBytes(random, 2 * pixels, pixels % 2 ? 256 : 2);
+        Bytes outline = RandomBytes(random, pixels, kInside + 1);
+        std::fill_n(outline.begin(), pixels / 2, kInside);
+        Bytes fast = RandomBytes(random, 2 * pixels), slow = fast;
+        BlendHeatYuy2(heat.data(), fast.data(), pixels);
+        BlendHeatYuy2(heat.data(), outline.data(), fast.data(), pixels);
+        plain::BlendHeatYuy2(heat.data(), slow.data(), pixels);
+        plain::BlendHeatYuy2(heat.data(), outline.data(), slow.data(), pixels);
+        EXPECT_EQ(fast, slow) << pixels;
+    }
+}
+
+TEST(HeatmapThreadsTest, EveryOperationRunsBesideBothWorkersAtAnySize) {
+    CHeatmapEngine engine(kDefaultSensitivity, {}, MakeWorker<ThreadWorker>);
+    engine.GenerateHeatmapOnVideo(true);
+    std::vector<uint16_t> increase(kGridCells);
+    const HeatGrid grid(kGridSize, INT_MAX);
+    Tick now = 0;
+    for (const Size size : {Size{320, 240}, {1, 1}, {161, 121}, {7, 300}}) {
+        Bytes rgb(size.width * size.height * 3);
+        for (int i = 0; i < 45; ++i) {
+            TestFrame frame(size);
+            if (i > 21) frame.Paint({0, 0, size.width / 2, size.height / 2});
+            const auto format = i == 35 ? PixelFormat::Grey : PixelFormat::Yuy2;
+            engine.MotionHeatmap({frame.data(), size, format}, now += 400);
+            if (i < 20) continue;
+
+            int dwellMs, threshold;
+            engine.GetOutputStruct(dwellMs, threshold, increase.data());
+            engine.SetHeatmapThreshold(i);
+            if (i % 7 == 0) engine.AddHeatmapArea({-5, i, INT_MAX, 90}, size);
+            if (i % 8 != 0) continue;
+            engine.GenerateHeatmap(rgb.data(), size);
+            engine.BlendOutputOnImage({rgb.data(), size, PixelFormat::Bgr24}, grid.data());
+            engine.BlendOutputOnImage({frame.data(), size}, grid.data());
+        }
+        engine.ClearHeatmapArea();
+        engine.ResetHeatmap();
+    }
+}
+
+}  // namespace
+}  // namespace lumora::test
