@@ -25,14 +25,19 @@ void MeasureCanvas() {
 
     cv::Mat frame(kSize.height, kSize.width, CV_8UC2, cv::Scalar(100, 128));
     const cv::Mat heat = frame.clone();
-    Measure({"overlay, 1920 x 1080, heat everywhere", [&](int) { canvas.OverlayOnFrame({frame.data, kSize}); },
+    Measure({"overlay, 1920 x 1080, heat everywhere",
+             [&](int) {
+                 canvas.OverlayOnFrame({frame.data, kSize});
+             },
              "addWeighted", [&](int) { cv::addWeighted(heat, 0.375, frame, 0.625, 0, frame); }, 1});
 }
 
 const Benchmark kHeatmap("heatmap", [] {
     const auto engine = MakeEngine();
     Measure({"analysed frame: step, dwell pass and fold",
-             [&](int run) { engine->MotionHeatmap({Video().Frame(run), kStandardSize}, 100 * (run + 1)); },
+             [&](int run) {
+                 engine->MotionHeatmap({Video().Frame(run), kStandardSize}, 100 * (run + 1));
+             },
              "MOG2 chain", BackgroundModelChain(Video()), 0.4});
     MeasureCanvas();
 

@@ -6,6 +6,7 @@
 #
 # Stages: format   clang-format
 #         native   portable code under AddressSanitizer and UndefinedBehaviorSanitizer
+#         threads  portable code with threads under ThreadSanitizer
 #         wine     the real Lumora.dll under Wine, with lighttpd on loopback as a camera
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -23,13 +24,19 @@ stage_native() {
     "${ctest[@]}" --test-dir build/native
 }
 
+stage_threads() {
+    build threads
+    # ThreadSanitizer cannot lay out its memory under the address randomisation of newer kernels.
+    GTEST_FILTER=${GTEST_FILTER:-*Threads*} setarch -R "${ctest[@]}" --test-dir build/threads
+}
+
 stage_wine() {
     build win32
     scripts/camera.sh scripts/win32.sh run "${ctest[@]}" --test-dir build/win32
 }
 
 if (($# == 0)); then
-    stages=(format native wine)
+    stages=(format native threads wine)
 elif declare -F "stage_$1" >/dev/null; then
     stages=("$1")
 else

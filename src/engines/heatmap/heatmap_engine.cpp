@@ -187,8 +187,9 @@ void CHeatmapEngine::GenerateHeatmap(uint8_t* rgb, Size size) {
     // A picture without a usable size gets no pixels, but the maximum is still brought up to date.
     if (!FrameView{rgb, size}.IsValid()) size = {};
     const CHeatColor colors(m_setting.style.scale, m_setting.style.Maximum(m_renderer.RunningMaximum()));
-    m_renderer.RaiseRunningMaximum(m_dwell.WithCounts(
-        [&](const Image<int>& counts) { return PaintCounts(counts, m_renderer.Areas(), colors, rgb, size); }));
+    m_renderer.RaiseRunningMaximum(m_dwell.WithCounts([&](const Image<int>& counts) {
+        return PaintCounts(counts, m_renderer.Areas(), colors, rgb, size);
+    }));
 }
 
 void CHeatmapEngine::GetOutputStruct(int& dwellMs, int& threshold, uint16_t* increase) {

@@ -92,8 +92,7 @@ void LUMORA_CALL GetOutputStruct(int camera, int* dwellMs, int* threshold, unsig
 
 void LUMORA_CALL BlendOutputOnImage(int camera, unsigned char* image, int width, int height, int* grid,
                                     int threshold, int rgb) {
-    Call(camera, &CQmMotionHeatmap::BlendOutputOnImage, image, width, height, grid, threshold,
-         IsOn(rgb));
+    Call(camera, &CQmMotionHeatmap::BlendOutputOnImage, image, width, height, grid, threshold, IsOn(rgb));
 }
 
 char LUMORA_CALL ReloadHeatmapSetting(int camera) {

@@ -82,8 +82,12 @@ TEST_F(HeatmapTest, TheOverlayFadesOutAtTheAreaAndSkipsFramesOfAnotherSize) {
 }
 
 TEST(HeatColorTest, FollowsBothScales) {
-    const std::pair<int, Rgb> spectrum[] = {{0, {}},           {1, {0, 128, 255}},   {125, {0, 255, 255}},
-                                            {250, {0, 255, 0}}, {375, {255, 255, 0}}, {1000, {255, 0, 0}}};
+    const std::pair<int, Rgb> spectrum[] = {{0, {}},
+                                            {1, {0, 128, 255}},
+                                            {125, {0, 255, 255}},
+                                            {250, {0, 255, 0}},
+                                            {375, {255, 255, 0}},
+                                            {1000, {255, 0, 0}}};
     for (const auto& [value, color] : spectrum)
         EXPECT_EQ(CHeatColor(HeatScale::FullSpectral, 500)(value), color) << value;
     EXPECT_EQ(CHeatColor(HeatScale::SingleHue, 500)(1), (Rgb{255, 254, 254}));
