@@ -5,8 +5,8 @@
 #   demo.sh                  a generated scene: a visitor comes and goes, then the camera is covered
 #   demo.sh --video FILE     any video that ffmpeg reads, played in real time
 #   demo.sh --seconds N      stop after N seconds
-#   demo.sh --dialog NAME    open a settings dialog over the video: privacy, motion, ipcva, ipcsetting
-#                            (without a display, leave a screenshot of it)
+#   demo.sh --dialog NAME    open a settings dialog over the video: privacy, motion, scene, heatmap,
+#                            ipcva, ipcsetting (without a display, leave a screenshot of it)
 #   demo.sh --rtl            with a right-to-left system language, which mirrors the dialogs
 set -euo pipefail
 source "$(dirname "$0")/common.sh"

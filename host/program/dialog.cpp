@@ -22,6 +22,8 @@ struct DemoDialog {
 const DemoDialog kDialogs[] = {
     {"privacy", "VideoProtectionDlg", [] { AddMaskCamera(kCamera); }},
     {"motion", "MotionDetectionDlg", [] { AddMotionDetectionCamera(kCamera); }},
+    {"scene", "SceneChangeDlg", [] { AddSceneChangeCamera(kCamera); }},
+    {"heatmap", "HeatmapDlg", [] { AddMotionHeatmapCamera(kCamera); }},
     {"ipcva", "IPCVADlg", [] { Add_IPCVA_Camera(kCamera); }},
     {"ipcsetting", "IPCVASettingDlg", [] { Open_IPCVA_Setting_Camera(kCamera); }},
 };

@@ -1,5 +1,6 @@
 #include "dialogs_motion/dialog_table.h"
 
+#include "dialogs/heatmap/heatmap_dialog.h"
 #include "dialogs/ipc_setting_dialog.h"
 #include "dialogs/ipcva_dialog.h"
 #include "dialogs/mask/mask_dialog.h"
@@ -17,6 +18,7 @@ std::unique_ptr<SettingsDialog> Create() {
 constexpr DialogKind kDialogKinds[] = {
     {kSceneDialog, Create<CVideoMaskDlgScene>, DialogKind::Answers},
     {kMaskDialog, Create<CVideoMaskDlg>, DialogKind::Answers},
+    {kHeatmapDialog, Create<CQmHeatmapDlg>, DialogKind::Answers},
     {kIpcvaDialog, Create<CQmIPCVADlg>, DialogKind::Silent},
     {kIpcvaSettingDialog, Create<CQmIPCSettingDlg>, DialogKind::Silent},
     {kMotionDialog, Create<CVideoMaskDlgMotion>, DialogKind::Answers},
