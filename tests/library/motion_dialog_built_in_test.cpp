@@ -88,6 +88,8 @@ TEST_F(MotionDialogBuiltIn, AnalysisAreasComeFromTheHostsRecordAndGoBackIntoIt) 
     StoreRecord(1, {640, 480});
     StoreRecord(2, {640, 480}, {1, 1, 9, 9});
     StoreRecord(9, {640, 480});
+    WriteIni(kIpcvaIni, "Cam1", {{"ApplyMotion", "1"}});
+    WriteIni(kMotionIni, "Cam1", {{"UserDefinedMode", "1"}});  // must not lock the slider or the cut tool
 
     MotionDialogDriver dialog(3);
     EXPECT_TRUE(dialog.Shows({159, 60}, RGB(255, 255, 0)));

@@ -146,6 +146,7 @@ TEST_F(MotionDialogRegions, ObjectSizesKeepTheirOrderAndReachThePreview) {
     EXPECT_THAT(dialog.DismissMessage(), HasSubstr(L"The largest object cannot"));
     dialog.Drag({100, 100}, {198, 178});
     EXPECT_TRUE(dialog.Shows({101, 150}, kBlue));
+    dialog.ClickAt({330, 250});  // Beside the picture: no box from the last press to here.
     EXPECT_THAT(dialog.Confirm(),
                 HasSubstr("UserDefinedMode 0 1 MaxObjH 0 100 MaxObjV 0 80 MinObjH 0 30 MinObjV 0 40"));
 }

@@ -113,7 +113,10 @@ void CVideoMaskDlgMotion::OnMouse(const MouseEvent& event) {
         case Down:
             if (event.IsInside() && m_editor->Press(event.point)) ConfineCursor();
             break;
-        case Move: m_editor->MoveTo(event.nearest); break;
+        case Move:
+            m_editor->MoveTo(event.nearest);
+            if (m_editor->IsDragging()) RepaintPreview();
+            break;
         case Up:
             FreeCursor();
             Conclude(m_editor->Release(event.nearest, event.IsInside()));

@@ -6,9 +6,9 @@ namespace lumora {
 namespace {
 
 void ShowAsPressed(Control icon, bool pressed) {
-    SetWindowLongW(
-        icon.Window(), GWL_EXSTYLE,
-        (GetWindowLongW(icon.Window(), GWL_EXSTYLE) & ~WS_EX_CLIENTEDGE) | (pressed ? WS_EX_CLIENTEDGE : 0));
+    const LONG style = GetWindowLongW(icon.Window(), GWL_EXSTYLE);
+    if (bool(style & WS_EX_CLIENTEDGE) == pressed) return;
+    SetWindowLongW(icon.Window(), GWL_EXSTYLE, style ^ WS_EX_CLIENTEDGE);
     SetWindowPos(icon.Window(), nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOCOPYBITS);
 }

@@ -51,6 +51,7 @@ public:
     Outcome Release(Point point, bool inside);
     Outcome DoubleClick();
     void AbandonDrag();
+    bool IsDragging() const { return m_dragging; }
 
     /// Picks the level under the point, so that SetLevel moves its region.
     void Pick(Point point);
