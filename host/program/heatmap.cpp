@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "lumora/lumora.h"
 #include "open_features.h"
@@ -7,7 +8,7 @@
 namespace host {
 namespace {
 
-/// Keeps the frame that the heat map has coloured the most.
+/// Blends the whole video's heat over its first frame.
 class Heatmap : public Feature {
 public:
     Heatmap() { MotionHeatmapOpen(kCamera, 0, 0); }
@@ -16,23 +17,23 @@ public:
     void Process(const Frame& original) override {
         Frame frame = original;
         MotionHeatmap(kCamera, frame.yuy2.data(), frame.width, frame.height);
-        size_t coloured = 0;
-        for (size_t i = 0; i < frame.yuy2.size(); ++i) coloured += frame.yuy2[i] != original.yuy2[i];
-        if (coloured <= m_mostColoured) return;
-        m_mostColoured = coloured;
-        m_picture = std::move(frame);
+        if (!m_picture) m_picture = original;
     }
 
     void Finish() override {
         std::vector<unsigned short> grid(HEATMAP_GRID_WIDTH * HEATMAP_GRID_HEIGHT);
         GetOutputStruct(kCamera, nullptr, nullptr, grid.data());
         Report("heat map", "the hottest cell counted %d", std::ranges::max(grid));
-        if (m_mostColoured > 0) SavePicture("heatmap", m_picture);
+        if (!m_picture) return;
+
+        std::vector<int> heat(grid.begin(), grid.end());
+        auto& [width, height, yuy2] = *m_picture;
+        BlendOutputOnImage(kCamera, yuy2.data(), width, height, heat.data(), 0, false);
+        SavePicture("heatmap", *m_picture);
     }
 
 private:
-    size_t m_mostColoured = 0;
-    Frame m_picture;
+    std::optional<Frame> m_picture;
 };
 
 }  // namespace
