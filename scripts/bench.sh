@@ -3,6 +3,7 @@
 #
 #   bench.sh [NAME]           every benchmark, or the one named
 #   bench.sh --check [NAME]   the same, failing if a ratio or a memory limit is missed
+#   bench.sh --load           the real DLL under Wine with everything open: its committed memory
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -11,8 +12,14 @@ if [[ ${1:-} == --help ]]; then
     exit
 fi
 
-install_packages ffmpeg opencv-doc libopencv-core-dev libopencv-imgproc-dev libopencv-video-dev
 "$root/scripts/win32.sh" setup
+if [[ ${1:-} == --load ]]; then
+    build win32 library_tests
+    exec "$root/scripts/win32.sh" run "$root/build/toolchain/wine" "$root/build/win32/bin/library_tests.exe" \
+         --gtest_also_run_disabled_tests --gtest_filter='Load.DISABLED_*' --gtest_brief=1
+fi
+
+install_packages ffmpeg opencv-doc libopencv-core-dev libopencv-imgproc-dev libopencv-video-dev
 build bench
 
 frames=$root/build/bench/vtest.yuy2

@@ -8,6 +8,7 @@
 #         native   portable code under AddressSanitizer and UndefinedBehaviorSanitizer
 #         threads  portable code with threads under ThreadSanitizer
 #         wine     the real Lumora.dll under Wine, with lighttpd on loopback as a camera
+#         demo     the stand-in host on its generated scene
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 cd "$root"
@@ -16,7 +17,7 @@ ctest=(ctest --output-on-failure --no-tests=error)
 
 stage_format() {
     install_packages clang-format
-    find include src resources host tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run --Werror
+    find include src resources host tests bench docs -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run --Werror
 }
 
 stage_native() {
@@ -35,8 +36,16 @@ stage_wine() {
     scripts/camera.sh scripts/win32.sh run "${ctest[@]}" --test-dir build/win32
 }
 
+stage_demo() {
+    local log=build/demo.log event
+    timeout 600 scripts/demo.sh | tee "$log"
+    for event in 'motion  *begins' 'video change  *ALARM' 'motion.png' 'heat.*png' 'live.*png' 'recorded.*png'; do
+        grep -q "$event" "$log" || { echo "The demo did not report '$event'." >&2; return 1; }
+    done
+}
+
 if (($# == 0)); then
-    stages=(format native threads wine)
+    stages=(format native threads wine demo)
 elif declare -F "stage_$1" >/dev/null; then
     stages=("$1")
 else

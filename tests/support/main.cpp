@@ -4,15 +4,19 @@
 #include <objbase.h>
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
 /// Ends the process when one test takes too long, so that the log names the test that hangs.
 class Watchdog : public testing::EmptyTestEventListener {
     static constexpr DWORD kLimitMs = 120'000;
+    static constexpr DWORD kLongRunLimitMs = 20 * 60'000;
 
-    void OnTestStart(const testing::TestInfo&) override {
-        CreateTimerQueueTimer(&m_timer, nullptr, Expire, nullptr, kLimitMs, 0, WT_EXECUTEINTIMERTHREAD);
+    void OnTestStart(const testing::TestInfo& test) override {
+        const DWORD limit =
+            std::string_view(test.name()).starts_with("DISABLED_") ? kLongRunLimitMs : kLimitMs;
+        CreateTimerQueueTimer(&m_timer, nullptr, Expire, nullptr, limit, 0, WT_EXECUTEINTIMERTHREAD);
     }
 
     void OnTestEnd(const testing::TestInfo&) override { DeleteTimerQueueTimer(nullptr, m_timer, nullptr); }
