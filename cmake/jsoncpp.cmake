@@ -8,3 +8,7 @@ file(GLOB jsoncpp_sources ${JSONCPP_DIR}/src/lib_json/*.cpp)
 add_library(jsoncpp STATIC ${jsoncpp_sources})
 target_include_directories(jsoncpp SYSTEM PUBLIC ${JSONCPP_DIR}/include)
 target_compile_options(jsoncpp PRIVATE -w)
+
+# It includes <iostream> but uses no standard stream. Flushing those as the library unloads would take a
+# thread-local slot that is never given back.
+target_compile_definitions(jsoncpp PRIVATE _GLIBCXX_IOSTREAM)

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "support/imports.h"
+
 namespace lumora::test {
 namespace {
 
@@ -18,6 +20,12 @@ HMODULE Library() {
 void UnloadLibrary() {
     if (HMODULE library = g_library.exchange(nullptr)) FreeLibrary(library);
     EXPECT_EQ(GetModuleHandleA("Lumora.dll"), nullptr) << "the library is still loaded";
+}
+
+void PinImportedLibraries() {
+    HMODULE unresolved = LoadLibraryExA("Lumora.dll", nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    for (const Import& import : ImportsOf(unresolved)) LoadLibraryA(import.library.c_str());
+    FreeLibrary(unresolved);
 }
 
 }  // namespace lumora::test

@@ -14,6 +14,9 @@ HMODULE Library();
 /// The next call to an export loads it afresh.
 void UnloadLibrary();
 
+/// Loads for good the libraries that Lumora.dll imports: what those do as they come and go is not its doing.
+void PinImportedLibraries();
+
 /// Tests of the real Lumora.dll. They call its exports as any host does: the first call loads the library,
 /// so files written before it are there at start-up, and the end of the test unloads it.
 class LibraryTest : public SandboxTest {

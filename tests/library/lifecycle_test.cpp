@@ -62,11 +62,7 @@ TEST_F(Lifecycle, ImportsOnlyFromWindowsAndTheHost) {
 }
 
 TEST_F(Lifecycle, StartUpLoadsNoFurtherLibrary) {
-    // Pinned first: what the imported libraries load for themselves is not our doing.
-    HMODULE unresolved = LoadLibraryExA("Lumora.dll", nullptr, DONT_RESOLVE_DLL_REFERENCES);
-    for (const Import& import : ImportsOf(unresolved)) LoadLibraryA(import.library.c_str());
-    FreeLibrary(unresolved);
-
+    PinImportedLibraries();
     std::vector<HMODULE> expected = LoadedModules();
     expected.push_back(Library());
     EXPECT_THAT(LoadedModules(), testing::UnorderedElementsAreArray(expected));

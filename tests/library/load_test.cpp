@@ -48,10 +48,13 @@ struct Holdings {
     size_t heapBytes = 0;
     int kernelHandles = 0;
     int windowHandles = CountHandles();
-    DWORD firstFreeTlsSlot = TlsAlloc();
+    int freeTlsSlots = 0;
 
     Holdings() {
-        TlsFree(firstFreeTlsSlot);
+        std::vector<DWORD> slots;
+        for (DWORD slot; (slot = TlsAlloc()) != TLS_OUT_OF_INDEXES;) slots.push_back(slot);
+        freeTlsSlots = std::ranges::count_if(slots, TlsFree);
+
         for (_HEAPINFO block = {}; _heapwalk(&block) == _HEAPOK;)
             heapBytes += block._useflag == _USEDENTRY ? block._size : 0;
         for (uintptr_t handle = 4; handle < 0x4000; handle += 4) {
@@ -142,16 +145,17 @@ TEST_F(Load, MemoryAndHandlesAreLevelAcrossLoadAndUnload) {
         Run(2, ChangingSize);
         UnloadLibrary();
     };
+    PinImportedLibraries();
     cycle();
     const Holdings before;
     for (int i = 0; i < kCycles; ++i) cycle();
     const Holdings after;
 
     // Less than one of anything per cycle: the system's own threads and caches come and go.
-    EXPECT_LT(after.heapBytes, before.heapBytes + kCycles * 4096);
+    EXPECT_LT(after.heapBytes, before.heapBytes + kCycles * 1024);
     EXPECT_LT(after.kernelHandles, before.kernelHandles + kCycles);
     EXPECT_LT(after.windowHandles, before.windowHandles + kCycles);
-    EXPECT_LT(after.firstFreeTlsSlot, before.firstFreeTlsSlot + kCycles);
+    EXPECT_GT(after.freeTlsSlots, before.freeTlsSlots - kCycles);
 }
 
 // Run by scripts/bench.sh --load.

@@ -43,10 +43,10 @@ public:
     /// Null unless the frame really is a 320 x 240 picture of 24 bits.
     const uint8_t* Picture(int index) const {
         const auto* header = static_cast<const BITMAPINFOHEADER*>(AVIStreamGetFrame(m_reader.get(), index));
-        const bool usable = header && header->biSize == sizeof *header &&
+        const bool usable = header && header->biSize >= sizeof *header &&
                             Size{header->biWidth, header->biHeight} == kStandardSize &&
                             header->biBitCount == 24 && header->biCompression == BI_RGB;
-        return usable ? reinterpret_cast<const uint8_t*>(header + 1) : nullptr;
+        return usable ? reinterpret_cast<const uint8_t*>(header) + header->biSize : nullptr;
     }
 
 private:
@@ -62,22 +62,27 @@ private:
 }  // namespace
 
 DemoPlayer::DemoPlayer(int demonstration, Screen screen)
-    : m_screen(std::move(screen)),
+    : m_demonstration(std::clamp<int>(demonstration, 0, std::size(kDemonstrations) - 1)),
+      m_screen(std::move(screen)),
       m_stop(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-      m_thread([this, demonstration] { Guarded([&] { DemoPlayerThread(demonstration); }); }) {}
+      m_thread(CreateThread(nullptr, 0, DemoPlayerThreadProc, this, 0, nullptr)) {}
 
 DemoPlayer::~DemoPlayer() {
     SetEvent(m_stop.get());
-    m_thread.join();
+    if (m_thread) WaitForSingleObject(m_thread.get(), INFINITE);
+}
+
+DWORD WINAPI DemoPlayer::DemoPlayerThreadProc(void* player) {
+    Guarded([&] { static_cast<DemoPlayer*>(player)->DemoPlayerThread(); });
+    return 0;
 }
 
 bool DemoPlayer::Pause(DWORD milliseconds) const {
     return WaitForSingleObject(m_stop.get(), milliseconds) == WAIT_TIMEOUT;
 }
 
-void DemoPlayer::DemoPlayerThread(int demonstration) {
-    const Demonstration& demo =
-        kDemonstrations[std::clamp<int>(demonstration, 0, std::size(kDemonstrations) - 1)];
+void DemoPlayer::DemoPlayerThread() {
+    const Demonstration& demo = kDemonstrations[m_demonstration];
     const AviVideo video(ExePath(demo.file));
     if (!video.IsOpen()) return;
     if (video.Length() != demo.length) {

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <functional>
-#include <thread>
 
 #include "platform/handles.h"
 
@@ -30,15 +29,18 @@ public:
     State CurrentState() const { return m_state; }
 
 private:
-    void DemoPlayerThread(int demonstration);
+    static DWORD WINAPI DemoPlayerThreadProc(void* player);
+    void DemoPlayerThread();
 
     /// False if the player is to stop.
     bool Pause(DWORD milliseconds) const;
 
+    const int m_demonstration;
     const Screen m_screen;
     const KernelHandle m_stop;
     std::atomic<State> m_state = State::BeforeAlarm;
-    std::thread m_thread;
+    /// Not a std::thread, which would cost the process a thread-local slot with every load of the library.
+    const KernelHandle m_thread;
 };
 
 }  // namespace lumora
