@@ -21,11 +21,11 @@ constexpr uint32_t kVideoLostAfterMs = 3'000;
 constexpr int kMargin = 5;
 constexpr int kTopMargin = 11;
 
+/// A preview of the standard width keeps its height too.
 Size GrowthFor(Size video) {
-    const int taller = video.height == 288 || video.height == 576 ? 48 : 0;
-    if (video.width == 352 || video.width == 704) return {32, taller};
-    if (video.width == 360 || video.width == 720) return {40, taller};
-    return {};
+    const auto [width, height] = DrawingSpaceFor(video);
+    if (width == kStandardSize.width) return {};
+    return {width - kStandardSize.width, height - kStandardSize.height};
 }
 
 class Painting {
@@ -43,6 +43,15 @@ private:
 };
 
 }  // namespace
+
+Size DrawingSpaceFor(Size video) {
+    Size space = kStandardSize;
+    for (const int width : {352, 360}) {
+        if (video.width == width || video.width == 2 * width) space.width = width;
+    }
+    if (video.height == 288 || video.height == 576) space.height = 288;
+    return space;
+}
 
 void PreviewDialog::Feed(const VideoFrame& frame) {
     if (!m_bVideoFeedReady || !IsInTables(frame.camera) || !OnFrame(frame)) return;

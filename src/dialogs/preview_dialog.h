@@ -22,6 +22,9 @@ struct MouseEvent {
 
 enum class PreviewCursor { Arrow, Add, Cut };
 
+/// The size at which video of an announced size is drawn on: 352, 360 or else 320 by 288 or else 240.
+Size DrawingSpaceFor(Size video);
+
 struct PreviewStyle {
     UINT timerMs = 100;
     /// Whether the picture fills a preview that has grown, or keeps its size.

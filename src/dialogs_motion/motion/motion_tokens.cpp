@@ -1,5 +1,7 @@
 #include "dialogs_motion/motion/motion_tokens.h"
 
+#include "dialogs/preview_dialog.h"
+
 namespace lumora {
 namespace {
 
@@ -78,11 +80,8 @@ void WriteMotionRecords(TokenWriter& answer, int camera, const OwnDetection& own
 }
 
 Size RegionSpaceFor(Size video) {
-    const auto isOrDoubles = [](int extent, int base) { return extent == base || extent == 2 * base; };
-    return {isOrDoubles(video.width, 352)   ? 352
-            : isOrDoubles(video.width, 360) ? 360
-                                            : 320,
-            isOrDoubles(video.height, 240) ? 240 : 288};
+    // Unlike elsewhere, an unknown height counts as the taller one.
+    return {DrawingSpaceFor(video).width, video.height == 240 || video.height == 480 ? 240 : 288};
 }
 
 }  // namespace lumora

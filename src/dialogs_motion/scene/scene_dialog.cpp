@@ -59,14 +59,6 @@ void NotifyHost(DemoNotice notice) {
         callback(notice, nullptr, 0, 0, 0, 0, 0, 0, 0, nullptr);
 }
 
-/// Where the pieces of a skip region are counted.
-Size RasterFor(Size video) {
-    const int width = video.width == 352 || video.width == 704   ? 352
-                      : video.width == 360 || video.width == 720 ? 360
-                                                                 : 320;
-    return {width, video.height == 288 || video.height == 576 ? 288 : 240};
-}
-
 }  // namespace
 
 CVideoMaskDlgScene::CVideoMaskDlgScene()
@@ -267,7 +259,8 @@ void CVideoMaskDlgScene::OnMouse(const MouseEvent& event) {
     const auto rect = TrackBand(m_band, event, m_editsRegion);
     if (!rect) return;
     const auto edit = AskAboutBand(m_band, *rect);
-    if (edit && !Change().EditSkipRegion(*edit, *rect, RasterFor(AnnouncedSize()))) Warn("IDC_NotPermit");
+    if (edit && !Change().EditSkipRegion(*edit, *rect, DrawingSpaceFor(AnnouncedSize())))
+        Warn("IDC_NotPermit");
 }
 
 PreviewCursor CVideoMaskDlgScene::CursorOverPreview() const {
