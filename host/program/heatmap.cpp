@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "answer.h"
 #include "lumora/lumora.h"
 #include "open_features.h"
 #include "output.h"
@@ -11,7 +12,10 @@ namespace {
 /// Blends the whole video's heat over its first frame.
 class Heatmap : public Feature {
 public:
-    Heatmap() { MotionHeatmapOpen(kCamera, 0, 0); }
+    Heatmap() {
+        Answer("HeatmapDlg", "Apply 0 1  Denoisy 0 1 0");
+        MotionHeatmapOpen(kCamera, 0, 0);
+    }
     ~Heatmap() override { MotionHeatmapClose(kCamera); }
 
     void Process(const Frame& original) override {

@@ -28,6 +28,7 @@ struct SettingRecord {
     static constexpr size_t kMaxKeys = 3;
 
     /// A record that is named after its only key.
+    constexpr SettingRecord(SettingKey key) : SettingRecord(key.name, key) {}
     constexpr SettingRecord(const char* name, int fallback, SettingKey::Reading reading = SettingKey::Decimal)
         : SettingRecord(name, {name, fallback, reading}) {}
 

@@ -6,8 +6,6 @@
 namespace lumora::test {
 namespace {
 
-using testing::ElementsAre;
-
 constexpr char kIni[] = "VideoHeatmapSet.ini";
 
 using HeatmapSettingsTest = AppTest;
@@ -41,22 +39,6 @@ TEST_F(HeatmapSettingsTest, OnlyASafeGuidNamesTheSection) {
         HeatmapDisplaySettings{.denominator = ++mark}.Write(2);
         EXPECT_EQ(ReadIni(kIni, section, "Denominator"), std::to_string(mark)) << text;
     }
-}
-
-TEST_F(HeatmapSettingsTest, TheBridgeAndTheEngineReadWhatAnAnswerWrites) {
-    EXPECT_THAT(ReadHeatmapRecords(0)[0].values, ElementsAre("1", "0"));
-    EXPECT_EQ(ReadHeatmapOptions(0).blurRadius, 0);
-
-    WriteHeatmapRecord(0, "Denoisy", std::vector<std::string>{"1", "2"});
-    WriteHeatmapRecord(0, "Apply", std::vector<std::string>{"0"});
-    const auto records = ReadHeatmapRecords(0);
-    EXPECT_THAT(records[0].values, ElementsAre("1", "2"));
-    EXPECT_THAT(records[1].values, ElementsAre("1")) << "Apply is always listed as on";
-    EXPECT_EQ(ReadHeatmapOptions(0).blurRadius, 1);
-
-    char on = 1;
-    MotionHeatmapGetState(0, &on);
-    EXPECT_EQ(on, 0);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "lumora/data_bridge.h"
 #include "runtime/app.h"
 #include "runtime/bridge/branches.h"
-#include "runtime/bridge/records.h"
 #include "runtime/locks.h"
 #include "runtime/microsoft_abi.h"
 
@@ -19,7 +18,7 @@ constexpr Branch kBranches[] = {
     {kMaskDialog, ListMaskSettings, ApplyMaskAnswer},
     {kSceneDialog, ListSceneSettings, ApplySceneAnswer},
     {kMotionDialog, ListMotionSettings, ApplyMotionAnswer},
-    {kHeatmapDialog, AddFrame, nullptr},
+    {kHeatmapDialog, ListHeatmapSettings, ApplyHeatmapAnswer},
     {kIpcvaDialog, ListIpcvaCameras, nullptr},
     {kIpcvaSettingDialog, ListIpcvaSettingCamera, nullptr},
 };

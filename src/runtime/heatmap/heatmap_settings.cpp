@@ -1,28 +1,22 @@
 #include "runtime/heatmap/heatmap_settings.h"
 
-#include "formats/decimal.h"
 #include "platform/files.h"
 #include "runtime/app.h"
 
 namespace lumora {
 namespace {
 
-struct Key {
-    const char* name;
-    int fallback;
-};
-
-constexpr Key kApply{"Apply", 1};
-constexpr Key kApplyTurbo{"ApplyTurbo", 1};
-constexpr Key kDenoisy{"Denoisy", 1};
-constexpr Key kDenoisyLevel{"DenoisyLevel", 0};
-constexpr Key kApplyMinDur{"ApplyMinDur", 0};
-constexpr Key kMinDurSec{"MinDurSec", 3};
-constexpr Key kUserDefinedMode{"UserDefinedMode", 0};
-constexpr Key kMaxObjH{"MaxObjH", 214};
-constexpr Key kMaxObjV{"MaxObjV", 160};
-constexpr Key kMinObjH{"MinObjH", 3};
-constexpr Key kMinObjV{"MinObjV", 3};
+constexpr SettingKey kApply{"Apply", 1, SettingKey::Constant};
+constexpr SettingKey kApplyTurbo{"ApplyTurbo", 1, SettingKey::ProfileInt};
+constexpr SettingKey kDenoisy{"Denoisy", 1};
+constexpr SettingKey kDenoisyLevel{"DenoisyLevel", 0};
+constexpr SettingKey kApplyMinDur{"ApplyMinDur", 0, SettingKey::ProfileInt};
+constexpr SettingKey kMinDurSec{"MinDurSec", 3, SettingKey::ProfileInt};
+constexpr SettingKey kUserDefinedMode{"UserDefinedMode", 0};
+constexpr SettingKey kMaxObjH{"MaxObjH", 214};
+constexpr SettingKey kMaxObjV{"MaxObjV", 160};
+constexpr SettingKey kMinObjH{"MinObjH", 3};
+constexpr SettingKey kMinObjV{"MinObjV", 3};
 
 constexpr char kCheckScreen[] = "CheckScreen";
 constexpr char kProgression[] = "Progression";
@@ -30,47 +24,27 @@ constexpr char kDenominator[] = "Denominator";
 constexpr char kDwellSecond[] = "DwellSecond";
 constexpr char kAutoThreshold[] = "AutoThreshold";
 
-enum class ListedAs { Text, Number, Fallback };
-
-/// A record of the data bridge, named after its first key.
-struct RecordForm {
-    Key first;
-    ListedAs listedAs;
-    std::optional<Key> second = {};
+constexpr SettingRecord kRecords[] = {
+    {kDenoisy.name, kDenoisy, kDenoisyLevel},
+    kApply,
+    kApplyTurbo,
+    kApplyMinDur,
+    kMinDurSec,
+    kMaxObjH,
+    kMaxObjV,
+    kMinObjH,
+    kMinObjV,
 };
-
-constexpr RecordForm kRecordForms[] = {
-    {kDenoisy, ListedAs::Text, kDenoisyLevel},
-    {kApply, ListedAs::Fallback},
-    {kApplyTurbo, ListedAs::Number},
-    {kApplyMinDur, ListedAs::Number},
-    {kMinDurSec, ListedAs::Number},
-    {kMaxObjH, ListedAs::Text},
-    {kMaxObjV, ListedAs::Text},
-    {kMinObjH, ListedAs::Text},
-    {kMinObjV, ListedAs::Text},
-};
-
-const RecordForm* FindForm(std::string_view key) {
-    const auto form = std::ranges::find(kRecordForms, key, [](auto& f) { return f.first.name; });
-    return form == std::end(kRecordForms) ? nullptr : form;
-}
-
-IniSection Section(int camera) {
-    return theApp.heatmap.locations.Section(camera);
-}
-
-std::string ListedValue(const IniSection& section, Key key, ListedAs listedAs) {
-    const std::string fallback = std::to_string(key.fallback);
-    if (listedAs == ListedAs::Text) return section.Text(key.name, fallback.c_str());
-    return listedAs == ListedAs::Number ? std::to_string(section.Int(key.name, key.fallback)) : fallback;
-}
 
 }  // namespace
 
+IniSection HeatmapSection(int camera) {
+    return theApp.heatmap.locations.Section(camera);
+}
+
 HeatmapOptions ReadHeatmapOptions(int camera) {
-    const IniSection section = Section(camera);
-    const auto read = [&](Key key) { return section.Int(key.name, key.fallback); };
+    const IniSection section = HeatmapSection(camera);
+    const auto read = [&](SettingKey key) { return section.Int(key.name, key.fallback); };
 
     HeatmapOptions options;
     // The bridge lists a missing key as on, but an engine blurs only when told to.
@@ -82,7 +56,7 @@ HeatmapOptions ReadHeatmapOptions(int camera) {
 }
 
 HeatmapDisplaySettings HeatmapDisplaySettings::Read(int camera) {
-    const IniSection section = Section(camera);
+    const IniSection section = HeatmapSection(camera);
     const HeatmapDisplaySettings defaults;
     return {
         .checkScreen = section.Int(kCheckScreen, defaults.checkScreen) != 0,
@@ -94,35 +68,14 @@ HeatmapDisplaySettings HeatmapDisplaySettings::Read(int camera) {
 }
 
 bool HeatmapDisplaySettings::Write(int camera) const {
-    const IniSection section = Section(camera);
+    const IniSection section = HeatmapSection(camera);
     return section.Write("CamNo", camera + 1) && section.Write(kCheckScreen, checkScreen) &&
            section.Write(kProgression, progression) && section.Write(kDenominator, denominator) &&
            section.Write(kDwellSecond, dwellSecond) && section.Write(kAutoThreshold, autoThreshold);
 }
 
-std::vector<HeatmapRecord> ReadHeatmapRecords(int camera) {
-    const IniSection section = Section(camera);
-    std::vector<HeatmapRecord> records;
-    for (const auto& [first, listedAs, second] : kRecordForms) {
-        records.push_back({first.name, {ListedValue(section, first, listedAs)}});
-        if (second) records.back().values.push_back(ListedValue(section, *second, listedAs));
-    }
-    return records;
-}
-
-size_t HeatmapRecordValueCount(std::string_view key) {
-    const RecordForm* form = FindForm(key);
-    return form ? 1 + form->second.has_value() : 0;
-}
-
-void WriteHeatmapRecord(int camera, std::string_view key, std::span<const std::string> values) {
-    const RecordForm* form = FindForm(key);
-    if (!form || values.size() < HeatmapRecordValueCount(key)) return;
-
-    const IniSection section = Section(camera);
-    section.Write(form->first.name, values[0]);
-    if (form->second) section.Write(form->second->name, values[1]);
-    if (key == kApply.name) theApp.heatmap.m_bHeatmapApply.Set(camera, ParseDecimal(values[0]) == 1);
+SettingRecords HeatmapRecords() {
+    return kRecords;
 }
 
 std::optional<HeatmapAreaFile> HeatmapAreaFile::Read(int camera, size_t maxRegionBytes) {

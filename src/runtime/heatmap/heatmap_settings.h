@@ -2,15 +2,15 @@
 #pragma once
 
 #include <optional>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "engines/heatmap/heatmap_options.h"
 #include "formats/region_data.h"
+#include "platform/ini_section.h"
+#include "runtime/setting_records.h"
 
 namespace lumora {
+
+IniSection HeatmapSection(int camera);
 
 /// What the camera's detection keys mean to an engine.
 HeatmapOptions ReadHeatmapOptions(int camera);
@@ -30,20 +30,8 @@ struct HeatmapDisplaySettings {
     bool Write(int camera) const;
 };
 
-/// One of a camera's settings as the data bridge passes it: the key, the camera, then the values.
-struct HeatmapRecord {
-    const char* key;
-    std::vector<std::string> values;
-};
-
-/// In the order in which the bridge hands them out, with the bridge's own defaults.
-std::vector<HeatmapRecord> ReadHeatmapRecords(int camera);
-
-/// How many values follow the camera; 0 if there is no such record.
-size_t HeatmapRecordValueCount(std::string_view key);
-
-/// Stores a record of an answer. "Apply" also sets the switch that the host can query.
-void WriteHeatmapRecord(int camera, std::string_view key, std::span<const std::string> values);
+/// A camera's keys as the data bridge passes them, with the bridge's own defaults.
+SettingRecords HeatmapRecords();
 
 /// A camera's areas as they were displayed, which in a right-to-left layout is mirrored.
 struct HeatmapAreaFile {
