@@ -26,3 +26,8 @@ build() {
     [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING >/dev/null
     ninja -C "$root/build/$1" --quiet "${@:2}"
 }
+
+build_fuzzers() {
+    install_packages clang libclang-rt-14-dev
+    build fuzz
+}

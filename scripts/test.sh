@@ -7,6 +7,7 @@
 # Stages: format   clang-format
 #         native   portable code under AddressSanitizer and UndefinedBehaviorSanitizer
 #         threads  portable code with threads under ThreadSanitizer
+#         fuzzers  builds them, which is all; scripts/fuzz.sh runs them
 #         wine     the real Lumora.dll under Wine, with lighttpd on loopback as a camera
 #         demo     the stand-in host on its generated scene
 set -euo pipefail
@@ -31,6 +32,10 @@ stage_threads() {
     GTEST_FILTER=${GTEST_FILTER:-*Threads*} setarch -R "${ctest[@]}" --test-dir build/threads
 }
 
+stage_fuzzers() {
+    build_fuzzers
+}
+
 stage_wine() {
     build win32
     scripts/camera.sh scripts/win32.sh run "${ctest[@]}" --test-dir build/win32
@@ -45,7 +50,7 @@ stage_demo() {
 }
 
 if (($# == 0)); then
-    stages=(format native threads wine demo)
+    stages=(format native threads fuzzers wine demo)
 elif declare -F "stage_$1" >/dev/null; then
     stages=("$1")
 else
