@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/exception_state.h"
 #include "platform/files.h"
 #include "platform/guard.h"
 #include "runtime/folders.h"
@@ -41,6 +42,7 @@ constinit CLumoraApp& theApp = g_storage.app;
 
 bool CLumoraApp::Load() noexcept {
     return Guarded([] {
+        PrepareExceptions();
         MakeDataFolder();
         new (&theApp) CLumoraApp;
         g_built = true;
