@@ -21,7 +21,7 @@ typedef void(LUMORA_CALL* HeatmapCallback)(int camera, int dwellMs, int threshol
                                            _SYSTEMTIME hourStart);
 
 /// Opens a heat map with the camera's stored settings and areas; an open one stays as it is.
-/// These two return 0 for a camera out of range, else 1.
+/// These two return 0 for a camera out of range, or if there is no memory to open it, else 1.
 LUMORA_API int LUMORA_CALL MotionHeatmapOpen(int camera, int ignored1, int ignored2);
 LUMORA_API int LUMORA_CALL MotionHeatmapClose(int camera);
 

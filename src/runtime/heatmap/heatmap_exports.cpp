@@ -24,16 +24,25 @@ bool IsOn(int value) {
     return static_cast<uint8_t>(value) != 0;
 }
 
+/// A constructor cannot report that it had no memory for its engine; only an engine has a dwell time.
+bool HasEngine(CQmMotionHeatmap& heatmap) {
+    constexpr int kNoWholeSeconds = 1;
+    int dwellMs = kNoWholeSeconds, threshold;
+    heatmap.GetOutputStruct(dwellMs, threshold, nullptr);
+    return dwellMs != kNoWholeSeconds;
+}
+
 }  // namespace
 
 int LUMORA_CALL MotionHeatmapOpen(int camera, int, int) {
     return WithCameraLock(g_csHeatmap, camera, [&] {
-        if (auto& open = theApp.heatmap.m_pHeatmap[camera]; !open) {
-            theApp.heatmap.StartHourTimer();
-            std::scoped_lock lock(g_csEngineCreate);
-            open.emplace(camera);
-        }
-        return true;
+        auto& open = theApp.heatmap.m_pHeatmap[camera];
+        if (open) return true;
+
+        theApp.heatmap.StartHourTimer();
+        std::scoped_lock lock(g_csEngineCreate);
+        if (!HasEngine(open.emplace(camera).heatmap)) open.reset();
+        return open.has_value();
     });
 }
 
