@@ -20,8 +20,7 @@ void StoreExcludedArea(int camera, std::span<const Rect> rects) {
     const RegionFile file = RegionFile::SceneMask(camera);
     const RectList region = Region::FromRects(rects).Rects();
     if (!IsStorable(region)) return file.Delete();
-    file.Write(region);
-    WriteSceneStoredSize(camera);
+    if (file.Write(region)) WriteSceneStoredSize(camera);
 }
 
 /// An answer on another thread may be replacing the text.

@@ -45,8 +45,7 @@ void MaskLayer::Store(std::span<const Rect> rects, bool mirrored) {
     m_rgnMask = std::move(region);
     m_storedSize = kStandardSize;
     m_nRTLFlag = mirrored;
-    settings.File(m_set).Write(*m_rgnMask);
-    settings.WriteLayout(m_set, mirrored);
+    if (settings.File(m_set).Write(*m_rgnMask)) settings.WriteLayout(m_set, mirrored);
 }
 
 void MaskLayer::BuildList() {
