@@ -1,5 +1,6 @@
 #include "dialogs/live_picture.h"
 
+#include "engines/image/image.h"
 #include "engines/image/yuy2.h"
 #include "engines/preview_pixels.h"
 #include "lumora/host_libraries.h"
@@ -51,7 +52,7 @@ uint8_t* FrameScaler::Scale(const VideoFrame& frame) {
 }
 
 uint8_t* FrameScaler::Sample(const VideoFrame& frame) {
-    if (!frame.yuy2 || frame.size.width < 2 || frame.size.height < 1) return nullptr;
+    if (!FrameView{frame.yuy2, frame.size}.IsValid() || frame.size.width < 2) return nullptr;
     SampleYuy2(frame.yuy2, frame.size, m_scaled.data(), kStandardSize);
     return m_scaled.data();
 }

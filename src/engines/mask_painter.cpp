@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/saturate.h"
+#include "engines/image/image.h"
 #include "engines/mask_scaling.h"
 
 namespace lumora {
@@ -64,7 +65,7 @@ void Fill(const MaskCanvas& canvas, const Rect& area, const Paint& paint) {
 
 void PaintMask(const MaskCanvas& canvas, MaskSet set, std::span<const Rect> rects, Size space,
                bool mirrored) {
-    if (!canvas.pixels || canvas.size.IsEmpty()) return;
+    if (!FrameView{canvas.pixels, canvas.size}.IsValid()) return;
     const Paint& paint = kPaints[size_t(canvas.format)][size_t(set)];
     const MaskScale scale = MaskScale::Between(space, canvas.size);
     for (const Rect& rect : rects) {
