@@ -13,12 +13,28 @@ struct Import {
     void** slot;
 };
 
+inline DWORD DirectoryOffset(char* base, int directory) {
+    const auto* headers =
+        reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    return headers->OptionalHeader.DataDirectory[directory].VirtualAddress;
+}
+
+/// The names that a loaded module exports.
+inline std::vector<std::string> ExportsOf(HMODULE module) {
+    char* base = reinterpret_cast<char*>(module);
+    const auto* table =
+        reinterpret_cast<IMAGE_EXPORT_DIRECTORY*>(base + DirectoryOffset(base, IMAGE_DIRECTORY_ENTRY_EXPORT));
+    const auto* offsets = reinterpret_cast<DWORD*>(base + table->AddressOfNames);
+
+    std::vector<std::string> names;
+    for (DWORD i = 0; i < table->NumberOfNames; ++i) names.push_back(base + offsets[i]);
+    return names;
+}
+
 /// The import table of a loaded module.
 inline std::vector<Import> ImportsOf(HMODULE module) {
     char* base = reinterpret_cast<char*>(module);
-    const auto* headers =
-        reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const DWORD table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+    const DWORD table = DirectoryOffset(base, IMAGE_DIRECTORY_ENTRY_IMPORT);
 
     std::vector<Import> imports;
     for (auto* library = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + table); library->Name; ++library) {

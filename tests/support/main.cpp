@@ -29,11 +29,19 @@ class Watchdog : public testing::EmptyTestEventListener {
     HANDLE m_timer = nullptr;
 };
 
+/// Reports a crash as a failure, which names the case that the test was at.
+LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
+    ADD_FAILURE() << "Exception " << std::hex << crash->ExceptionRecord->ExceptionCode << " at "
+                  << crash->ExceptionRecord->ExceptionAddress;
+    return TerminateProcess(GetCurrentProcess(), 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
+    SetUnhandledExceptionFilter(ReportCrash);
     CoInitialize(nullptr);
     return RUN_ALL_TESTS();
 }
