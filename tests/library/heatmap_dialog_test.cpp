@@ -94,6 +94,27 @@ TEST_F(HeatmapDialog, ClosingSavesNothingAndCuttingEverythingDeletesTheAreas) {
     EXPECT_FALSE(fs::exists(DataFile(kFirstAreaFile)));
 }
 
+TEST_F(HeatmapDialog, AreasDrawnAtAnotherSizeStayUntilTheyAreCleared) {
+    {
+        DialogDriver dialog(kName, "VideoH 704 VideoV 576");
+        DrawBox(dialog, {20, 20, 100, 80});
+        dialog.Click(IDC_HEAT_OK);
+    }
+    const Bytes drawn = ReadBytes(kFirstAreaFile);
+    ASSERT_FALSE(drawn.empty());
+    {
+        DialogDriver dialog(kName, {});
+        EXPECT_TRUE(dialog.Shows({20, 50}, kGrey));
+        dialog.Click(IDC_HEAT_OK);
+    }
+    EXPECT_EQ(ReadBytes(kFirstAreaFile), drawn);
+
+    DialogDriver dialog(kName, {});
+    dialog.Click(IDC_HEAT_CLEAR);
+    dialog.Click(IDC_HEAT_OK);
+    EXPECT_FALSE(fs::exists(DataFile(kFirstAreaFile)));
+}
+
 TEST_F(HeatmapDialog, PolygonsThatDoNotCloseOrHaveNoAreaLeaveNothing) {
     DialogDriver dialog(kName, {});
     for (const Point point : {Point{20, 20}, {100, 20}, {100, 80}, {25, 20}}) dialog.ClickAt(point);

@@ -91,6 +91,7 @@ void CQmHeatmapDlg::OnCommand(int id, int notification) {
         case IDC_HEAT_SHOW_REGION: RepaintPreview(); break;
         case IDC_HEAT_CLEAR:
             m_region = {};
+            m_hasUnshownAreas = false;
             m_trial.ClearAreas();
             RepaintPreview();
             break;
@@ -110,7 +111,8 @@ void CQmHeatmapDlg::LoadCamera() {
     m_settings = Settings::Read(CurrentCamera());
     if (m_settings.progression != Settings::kSingleHue) m_settings.progression = Settings::kFullSpectral;
     const auto areas = HeatmapAreaFile::Read(CurrentCamera());
-    m_region = areas && areas->drawingSize == PreviewSize() ? Region::FromRects(areas->rects) : Region();
+    m_hasUnshownAreas = areas && areas->drawingSize != PreviewSize();
+    m_region = areas && !m_hasUnshownAreas ? Region::FromRects(areas->rects) : Region();
 
     m_trial.Rebuild(CurrentCamera());
     PassRegion();
@@ -128,6 +130,7 @@ void CQmHeatmapDlg::LoadCamera() {
 
 void CQmHeatmapDlg::SaveCamera() const {
     m_settings.Write(CurrentCamera());
+    if (m_hasUnshownAreas && m_region.IsEmpty()) return;
     HeatmapAreaFile{PreviewSize(), m_region.Rects()}.Write(CurrentCamera());
 }
 

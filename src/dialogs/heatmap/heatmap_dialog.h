@@ -45,6 +45,9 @@ private:
 
     HeatmapDisplaySettings m_settings;
     Region m_region;
+    /// The camera's areas were drawn at another preview size. They are not shown, but the heat map uses them,
+    /// so they stay until the user clears them or draws new ones.
+    bool m_hasUnshownAreas = false;
     PolygonTool m_polygon;
     std::optional<Tick> m_testStart;
     HeatmapTrial m_trial;
