@@ -42,10 +42,8 @@ void SaveMotionEventSettings(int index, MotionCamera& camera) {
         if (!camera.RecordsByPvd()) camera.pvd.recordType = PvdSettings::kRecordMotion;
     }
     WriteIpcvaMotion(index, camera.builtIn);
-    camera.events.Write(index);
-    WriteMotionMapSwitch(index, camera.motionMap);
+    WriteEventKeys(index, camera.events, camera.motionMap, camera.pvd);
     theApp.motion.m_bMotionMap.Set(index, camera.motionMap);
-    camera.pvd.Write(index);
 }
 
 void FetchBuiltInAreas(int index, Size preview, CameraClient& client, MotionCamera& camera) {

@@ -44,20 +44,24 @@ void VisitRecording(const auto& key, auto& recording) {
     key("IsEnableEventsRecord", recording.enabled);
 }
 
-void VisitEvents(const auto& key, auto& events) {
+void VisitActions(const auto& key, auto& events) {
     key("Event_Sound", events.playSound);
     key("Event_Email", events.sendEmail);
     key("Event_IO", events.output.enabled);
     key("Event_DB", events.registerEvent);
     key("Event_Trigger_PVD", events.triggerByPvd);
-    key("IO_ModuleID", events.output.module, 1, kMaxOutputs);
-    key("IO_PinID", events.output.pin, 1, kMaxOutputs);
-    VisitRecording(key, events.recording);
-    VisitSound(key, events.sound);
+}
+
+void VisitOutput(const auto& key, auto& output) {
+    key("IO_ModuleID", output.module, 1, kMaxOutputs);
+    key("IO_PinID", output.pin, 1, kMaxOutputs);
+}
+
+void VisitPvdRecordType(const auto& key, auto& pvd) {
+    key("PVDRecordType", pvd.recordType, 0, PvdSettings::kRecordPvdMotion);
 }
 
 void VisitPvd(const auto& key, auto& pvd) {
-    key("PVDRecordType", pvd.recordType, 0, PvdSettings::kRecordPvdMotion);
     key("bEnablePVD", pvd.enabled);
     key("PVDType", pvd.type, 0, PvdSettings::kEither);
     key("PVDSensitivity", pvd.sensitivity, PvdSettings::kMinSensitivity, PvdSettings::kMaxSensitivity);
@@ -78,6 +82,14 @@ void VisitPolygon(const auto& key, auto& mask, int place, int number) {
     }
 }
 
+void WritePolygons(const KeyWriter& key, const PVDMaskSetting& mask) {
+    int count = 0;
+    for (int place = 0; place < PVDMaskSetting::kMaxPolygons; ++place) {
+        if (mask.PointCount(place) > 0) VisitPolygon(key, mask, place, count++);
+    }
+    key(kPolygonCount, count);
+}
+
 }  // namespace
 
 void AlarmSound::Write(int camera) const {
@@ -89,20 +101,19 @@ void EventRecording::Write(int camera) const {
 }
 
 MotionEventSettings MotionEventSettings::Read(int camera) {
+    const KeyReader key{MotionSection(camera)};
     MotionEventSettings events;
-    VisitEvents(KeyReader{MotionSection(camera)}, events);
+    VisitActions(key, events);
+    VisitOutput(key, events.output);
+    VisitRecording(key, events.recording);
+    VisitSound(key, events.sound);
     return events;
-}
-
-void MotionEventSettings::Write(int camera) const {
-    const KeyWriter key{MotionSection(camera)};
-    VisitEvents(key, *this);
-    key("Event_Trigger", playSound || sendEmail || output.enabled || registerEvent);
 }
 
 PvdSettings PvdSettings::Read(int camera) {
     const KeyReader key{MotionSection(camera)};
     PvdSettings pvd;
+    VisitPvdRecordType(key, pvd);
     VisitPvd(key, pvd);
     int count = 0;
     key(kPolygonCount, count, 0, PVDMaskSetting::kMaxPolygons);
@@ -110,14 +121,18 @@ PvdSettings PvdSettings::Read(int camera) {
     return pvd;
 }
 
-void PvdSettings::Write(int camera) const {
+void WriteEventKeys(int camera, const MotionEventSettings& events, bool motionMap, const PvdSettings& pvd) {
     const KeyWriter key{MotionSection(camera)};
-    VisitPvd(key, *this);
-    int count = 0;
-    for (int place = 0; place < PVDMaskSetting::kMaxPolygons; ++place) {
-        if (mask.PointCount(place) > 0) VisitPolygon(key, mask, place, count++);
-    }
-    key(kPolygonCount, count);
+    VisitActions(key, events);
+    key("Event_Trigger",
+        events.playSound || events.sendEmail || events.output.enabled || events.registerEvent);
+    VisitOutput(key, events.output);
+    VisitRecording(key, events.recording);
+    VisitPvdRecordType(key, pvd);
+    VisitSound(key, events.sound);
+    WriteMotionMapSwitch(camera, motionMap);
+    VisitPvd(key, pvd);
+    WritePolygons(key, pvd.mask);
 }
 
 OutputCounts OutputCounts::Read() {

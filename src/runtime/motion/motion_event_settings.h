@@ -41,7 +41,6 @@ struct MotionEventSettings {
     AlarmSound sound;
 
     static MotionEventSettings Read(int camera);
-    void Write(int camera) const;
 };
 
 /// Person/vehicle detection.
@@ -58,8 +57,10 @@ struct PvdSettings {
     PVDMaskSetting mask;
 
     static PvdSettings Read(int camera);
-    void Write(int camera) const;
 };
+
+/// In one call, since the keys of the three alternate in the file.
+void WriteEventKeys(int camera, const MotionEventSettings& events, bool motionMap, const PvdSettings& pvd);
 
 /// How many outputs the host's installation has.
 struct OutputCounts {
