@@ -6,7 +6,7 @@
 #   demo.sh --video FILE     any video that ffmpeg reads, played in real time
 #   demo.sh --seconds N      stop after N seconds
 #   demo.sh --dialog NAME    open a settings dialog over the video: privacy, motion, scene, heatmap,
-#                            ipcva, ipcsetting (without a display, leave a screenshot of it)
+#                            ipcva, ipcsetting, textoverlay (without a display, leave a screenshot)
 #   demo.sh --rtl            with a right-to-left system language, which mirrors the dialogs
 set -euo pipefail
 source "$(dirname "$0")/common.sh"

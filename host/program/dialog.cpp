@@ -19,6 +19,9 @@ struct DemoDialog {
     void (*declareCamera)();
 };
 
+/// Has an export of its own instead of a name, and offers every camera that has been given a name.
+constexpr char kTextOverlay[] = "textoverlay";
+
 const DemoDialog kDialogs[] = {
     {"privacy", "VideoProtectionDlg", [] { AddMaskCamera(kCamera); }},
     {"motion", "MotionDetectionDlg", [] { AddMotionDetectionCamera(kCamera); }},
@@ -26,6 +29,7 @@ const DemoDialog kDialogs[] = {
     {"heatmap", "HeatmapDlg", [] { AddMotionHeatmapCamera(kCamera); }},
     {"ipcva", "IPCVADlg", [] { Add_IPCVA_Camera(kCamera); }},
     {"ipcsetting", "IPCVASettingDlg", [] { Open_IPCVA_Setting_Camera(kCamera); }},
+    {kTextOverlay, kTextOverlay, [] {}},
 };
 
 const DemoDialog& FindDialog(const std::string& name) {
@@ -80,13 +84,14 @@ void RunDialog(const Options& options) {
     std::string name = dialog.name;
     dialog.declareCamera();
 
-    int count = 0;
-    char** tokens = nullptr;
-    CVideoProcessData().InitDlg(name.data(), count, tokens, 0, 0, 0);
-
     CVideoProcessUI entry;
     entry.QmUI_SetCallBack(ApplyAnswer);
     const std::jthread feeder(Feed, std::ref(entry), std::cref(options), GetCurrentThreadId());
+    if (name == kTextOverlay) return VideoProcessTextOverlayUI(0, GetDesktopWindow(), 0);
+
+    int count = 0;
+    char** tokens = nullptr;
+    CVideoProcessData().InitDlg(name.data(), count, tokens, 0, 0, 0);
     entry.QmUI_Dialog(name.data(), nullptr, count, tokens);
 }
 
