@@ -70,7 +70,7 @@ else
 fi
 [[ $mode == run ]] || exit 0
 
-mogrify -format png "$pictures"/*.bmp
+mogrify -alpha off -format png "$pictures"/*.bmp
 rm "$pictures"/*.bmp
 echo "Pictures:"
 printf '  %s\n' "$pictures"/*.png
