@@ -1,8 +1,8 @@
 #include "dialogs_motion/dialog_table.h"
 
 #include "dialogs/heatmap/heatmap_dialog.h"
-#include "dialogs/ipc_setting_dialog.h"
-#include "dialogs/ipcva_dialog.h"
+#include "dialogs/ipcva/ipc_setting_dialog.h"
+#include "dialogs/ipcva/ipcva_dialog.h"
 #include "dialogs/mask/mask_dialog.h"
 #include "dialogs_motion/motion/motion_dialog.h"
 #include "dialogs_motion/scene/scene_dialog.h"

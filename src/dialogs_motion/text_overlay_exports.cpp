@@ -1,4 +1,4 @@
-#include "dialogs/text_overlay_dialog.h"
+#include "dialogs/text_overlay/text_overlay_dialog.h"
 #include "lumora/text_overlay.h"
 #include "platform/guard.h"
 #include "runtime/app.h"

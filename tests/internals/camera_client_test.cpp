@@ -1,6 +1,6 @@
-#include "dialogs_motion/camera_client.h"
+#include "dialogs_motion/camera/camera_client.h"
 
-#include "dialogs_motion/camera_registry.h"
+#include "dialogs_motion/camera/camera_registry.h"
 #include "platform/handles.h"
 #include "support/cameras.h"
 #include "support/sandbox.h"

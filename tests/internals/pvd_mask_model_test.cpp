@@ -1,4 +1,4 @@
-#include "dialogs/pvd_mask_model.h"
+#include "dialogs/pvd_mask/pvd_mask_model.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/all_button.h"
 #include "dialogs/preview_dialog.h"
-#include "dialogs_motion/camera_client.h"
+#include "dialogs_motion/camera/camera_client.h"
 #include "dialogs_motion/motion/motion_bindings.h"
 #include "dialogs_motion/motion/motion_editor.h"
 #include "dialogs_motion/motion/preview_engine.h"

@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "dialogs/motion_ids.h"
-#include "dialogs/pvd_mask_dialog.h"
+#include "dialogs/pvd_mask/pvd_mask_dialog.h"
 #include "dialogs_motion/motion/alarm_sound_menu.h"
 #include "dialogs_motion/motion/motion_dialog.h"
 #include "resource_ids.h"

@@ -1,7 +1,7 @@
 // What the motion dialog reads and writes by itself, apart from its token lists.
 #pragma once
 
-#include "dialogs_motion/camera_client.h"
+#include "dialogs_motion/camera/camera_client.h"
 #include "dialogs_motion/motion/motion_camera.h"
 
 namespace lumora {

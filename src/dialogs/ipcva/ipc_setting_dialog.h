@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/ipc_setting_model.h"
+#include "dialogs/ipcva/ipc_setting_model.h"
 #include "dialogs/preview_dialog.h"
 
 namespace lumora {

@@ -1,10 +1,10 @@
-#include "dialogs_motion/camera_client.h"
+#include "dialogs_motion/camera/camera_client.h"
 
 #include <algorithm>
 #include <random>
 
-#include "dialogs_motion/camera_registry.h"
-#include "dialogs_motion/camera_request.h"
+#include "dialogs_motion/camera/camera_registry.h"
+#include "dialogs_motion/camera/camera_request.h"
 #include "formats/digest.h"
 #include "platform/guard.h"
 #include "platform/text.h"

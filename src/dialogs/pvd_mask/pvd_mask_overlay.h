@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/pvd_mask_model.h"
+#include "dialogs/pvd_mask/pvd_mask_model.h"
 #include "platform/canvas.h"
 
 namespace lumora {

@@ -1,4 +1,4 @@
-#include "dialogs_motion/camera_registry.h"
+#include "dialogs_motion/camera/camera_registry.h"
 
 #include <windows.h>
 

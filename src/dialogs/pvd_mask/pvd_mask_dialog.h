@@ -2,7 +2,7 @@
 
 #include "base/bytes.h"
 #include "dialogs/language_dialog.h"
-#include "dialogs/pvd_mask_overlay.h"
+#include "dialogs/pvd_mask/pvd_mask_overlay.h"
 
 namespace lumora {
 

@@ -1,4 +1,4 @@
-#include "dialogs/ipcva_dialog.h"
+#include "dialogs/ipcva/ipcva_dialog.h"
 
 #include "dialogs/ip_camera_ids.h"
 #include "resource_ids.h"

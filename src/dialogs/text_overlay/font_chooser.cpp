@@ -1,4 +1,4 @@
-#include "dialogs/font_chooser.h"
+#include "dialogs/text_overlay/font_chooser.h"
 
 #include <commdlg.h>
 

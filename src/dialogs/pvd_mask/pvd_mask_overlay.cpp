@@ -1,4 +1,4 @@
-#include "dialogs/pvd_mask_overlay.h"
+#include "dialogs/pvd_mask/pvd_mask_overlay.h"
 
 #include <objidl.h>
 // GDI+ needs the COM header before it.

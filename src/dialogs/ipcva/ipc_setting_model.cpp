@@ -1,4 +1,4 @@
-#include "dialogs/ipc_setting_model.h"
+#include "dialogs/ipcva/ipc_setting_model.h"
 
 namespace lumora {
 

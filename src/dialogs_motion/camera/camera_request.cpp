@@ -1,4 +1,4 @@
-#include "dialogs_motion/camera_request.h"
+#include "dialogs_motion/camera/camera_request.h"
 
 #include <algorithm>
 #include <optional>

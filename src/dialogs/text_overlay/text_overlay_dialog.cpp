@@ -1,8 +1,8 @@
-#include "dialogs/text_overlay_dialog.h"
+#include "dialogs/text_overlay/text_overlay_dialog.h"
 
 #include <algorithm>
 
-#include "dialogs/font_chooser.h"
+#include "dialogs/text_overlay/font_chooser.h"
 #include "dialogs/text_overlay_ids.h"
 #include "resource_ids.h"
 
