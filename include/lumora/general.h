@@ -1,7 +1,8 @@
 // The calls that belong to no single feature. Make them from the host's user-interface thread.
 //
 // Loading the library creates its folders, which changes the process's current directory, and starts a
-// timer on the loading thread. Unload it from that same thread, with no call in progress.
+// timer on the loading thread. Unload it with no call or timer callback in progress, best from that same
+// thread: a timer of any other living thread stops too, but leaves two pages of memory behind.
 #pragma once
 
 #include "api.h"

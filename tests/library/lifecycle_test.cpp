@@ -103,5 +103,18 @@ TEST_F(Lifecycle, PopUpOutlivesAnUnloadOnAnotherThreadSafely) {
     EXPECT_THAT(DialogsOf(GetCurrentThreadId()), testing::IsEmpty());
 }
 
+TEST_F(Lifecycle, TimerOutlivesAnUnloadOnAnotherThreadOnlyToKillItself) {
+    // On a thread of its own, whose timers end with it.
+    std::thread([] {
+        ASSERT_TRUE(SceneChangeDetectionOpen(0, 0, 0));
+        std::thread(UnloadLibrary).join();
+
+        MSG tick;
+        ASSERT_TRUE(GetMessageA(&tick, nullptr, WM_TIMER, WM_TIMER));
+        DispatchMessageA(&tick);
+        EXPECT_FALSE(KillTimer(nullptr, tick.wParam));
+    }).join();
+}
+
 }  // namespace
 }  // namespace lumora::test
