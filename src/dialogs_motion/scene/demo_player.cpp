@@ -96,7 +96,7 @@ void DemoPlayer::DemoPlayerThread() {
             if (const uint8_t* picture = video.Picture(index)) m_screen(picture);
             if (!Pause(kFrameMs)) return;
         }
-        m_state = State::BetweenPasses;
+        m_state = State::BeforeAlarm;
     } while (Pause(kBetweenPassesMs));
 }
 

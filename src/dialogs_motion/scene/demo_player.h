@@ -14,7 +14,6 @@ public:
         /// Also where a file that cannot be played leaves it.
         BeforeAlarm,
         Alarm,
-        BetweenPasses,
         /// The file has the right name but not the right length.
         WrongFile,
     };

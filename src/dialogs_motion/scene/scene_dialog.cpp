@@ -291,7 +291,7 @@ void CVideoMaskDlgScene::OnTimer() {
     constexpr DWORD kBlinkMs = 300;
     const auto state = m_player ? m_player->CurrentState() : BeforeAlarm;
 
-    const bool lit = state == BetweenPasses || (state == Alarm && GetTickCount() / kBlinkMs % 2);
+    const bool lit = state == Alarm && GetTickCount() / kBlinkMs % 2;
     const int icon = lit ? IDI_ALARM_LIT : IDI_ALARM_UNLIT;
     if (std::exchange(m_alarmIcon, icon) != icon) Item<IconBox>(IDC_SCENE_ALARM_ICON).SetIcon(icon);
 
