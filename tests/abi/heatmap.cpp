@@ -42,7 +42,9 @@ void RunClient() {
     UseClass();
     CHECK(SetCamGUID(95, g_guid) == 95);
 
-    // The process ends with this one open and at work.
+    // The process ends with these two at work.
+    alignas(CQmMotionHeatmap) static unsigned char place[sizeof(CQmMotionHeatmap)];
+    (new (place) CQmMotionHeatmap(1))->MotionHeatmap(g_frame, 320, 240, true);
     CHECK(MotionHeatmapOpen(95, 0, 0));
     MotionHeatmap(95, g_frame, 320, 240);
 }

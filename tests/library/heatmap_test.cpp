@@ -33,6 +33,43 @@ TEST_F(HeatmapTest, ReadsTheSectionOfTheGuidInTheHostsFolder) {
     EXPECT_EQ(DwellMs(95), 0);
 }
 
+TEST_F(HeatmapTest, ANetworkPathKeepsItsLeadingBackslashes) {
+    // A device path begins like a share's, and needs no server.
+    SetHeatmapFilePath(("\\\\?\\" + AppDataFolder().string() + "\\share\\\\heat\\").c_str());
+    EXPECT_TRUE(fs::is_directory(AppDataFolder() / "share/heat/Heatmap"));
+    WriteIni(AppDataFolder() / "share\\heat\\VideoHeatmapSet.ini", "Cam1", {{"DwellSecond", "4"}});
+    MotionHeatmapOpen(0, 0, 0);
+    EXPECT_EQ(DwellMs(0), 4000);
+}
+
+/// Lets an object cross the middle of the view. Tells whether heat is painted on either side of the first
+/// quarter's end, and of the last quarter's start.
+std::vector<bool> HeatAtTheQuarters(int camera) {
+    FakeTicks ticks(Library());
+    TestFrame frame;
+    for (int i = 0; i < 21; ++i, ticks.Advance(100)) MotionHeatmap(camera, frame.data(), 320, 240);
+    frame.Paint({60, 100, 260, 140});
+    MotionHeatmap(camera, frame.data(), 320, 240);
+
+    Bytes rgb(320 * 240 * 3);
+    while (rgb == Bytes(rgb.size())) GenerateHeatmap(camera, rgb.data(), 320, 240);
+    const auto isHot = [&](int x) { return rgb[(120 * 320 + x) * 3 + 2] != 0; };
+    return {isHot(79), isHot(80), isHot(239), isHot(240)};
+}
+
+TEST_F(HeatmapTest, StoredAreasAreScaledAndInARightToLeftLayoutMirrored) {
+    Bytes file;
+    AppendBytes(file, Size{640, 480});
+    AppendRegionBlock(file, RectList{{0, 0, 160, 480}});
+    for (const bool rightToLeft : {false, true}) {
+        const FakeSystemLanguage language(Library(), rightToLeft ? kHebrew : LANG_ENGLISH);
+        WriteBytes("Heatmap/VideoHeatmapSet0.dat", file);
+        MotionHeatmapOpen(0, 0, 0);
+        EXPECT_THAT(HeatAtTheQuarters(0), testing::ElementsAre(!rightToLeft, false, false, rightToLeft));
+        UnloadLibrary();
+    }
+}
+
 TIMERPROC g_hourTimer;
 uint64_t g_fileTime;
 std::vector<std::pair<int, SYSTEMTIME>> g_reports;
@@ -79,7 +116,7 @@ TEST_F(HeatmapTest, ReportsEachEndedHourOnce) {
                 testing::ElementsAre(70, 2, 9, 0, 0));
 }
 
-TEST_F(HeatmapTest, UnloadsWithEveryCameraOpenAndAtWork) {
+TEST_F(HeatmapTest, UnloadsWithEveryCameraAndAHostsObjectAtWork) {
     FakeTicks ticks(Library());
     for (int camera = 0; camera < 96; ++camera) ASSERT_TRUE(MotionHeatmapOpen(camera, 0, 0));
     const auto feed = [&](int cameras, TestFrame frame) {
@@ -93,6 +130,11 @@ TEST_F(HeatmapTest, UnloadsWithEveryCameraOpenAndAtWork) {
 
     ticks.Advance(2'000);
     feed(96, visited);
+
+    // The host's own object, which it never destroys, has a picture to render as well.
+    alignas(CQmMotionHeatmap) std::byte place[sizeof(CQmMotionHeatmap)];
+    TestFrame large({1920, 1080});
+    (new (place) CQmMotionHeatmap(0))->MotionHeatmap(large.data(), 1920, 1080, true);
     UnloadLibrary();
 }
 

@@ -62,6 +62,45 @@ TEST_F(HeatmapTest, AChangeOfViewPausesAnalysisAndIsThenLearned) {
     EXPECT_TRUE(Feed(otherVisited));
 }
 
+TEST_F(HeatmapTest, APauseLastsAtLeastFiveSecondsAndKeepsTheBackgroundOfADwellTime) {
+    engine.SetDwellSecond(1);
+    Learn();
+    engine.StopHeatmapProcess(true, now);
+    EXPECT_FALSE(Feed(visited, 10));
+    engine.StopHeatmapProcess(true, now);
+    engine.StopHeatmapProcess(false, now);
+    EXPECT_FALSE(Feed(visited, 41)) << "the frame that ends the wait is ignored too";
+    EXPECT_EQ(Increase(), 0);
+    EXPECT_TRUE(Feed(visited));
+
+    engine.StopHeatmapProcess(true, now);
+    Increase();
+    Feed(visited, 80);
+    engine.GenerateHeatmap(nullptr, {});
+    EXPECT_EQ(Increase(), 0) << "a pause does not end by itself";
+}
+
+TEST_F(HeatmapTest, APauseWithoutADwellTimeLearnsTheViewAnew) {
+    Learn();
+    engine.StopHeatmapProcess(true, now);
+    engine.StopHeatmapProcess(false, now);
+    Feed(visited, 51 + 20);
+    EXPECT_EQ(Increase(), 0);
+    EXPECT_TRUE(Feed(TestFrame())) << "the object has become part of the background";
+}
+
+TEST_F(HeatmapTest, AnObjectIsReportedOnlyAfterAnUnbrokenMinimumDuration) {
+    engine.ChangeSetting({.minDurSec = 3});
+    engine.SetDwellSecond(1);
+    Learn();
+    EXPECT_FALSE(Feed(visited, 25));
+    Feed(TestFrame());
+    // The clock starts at the frame after the first sighting, and must pass 3,000 ms.
+    EXPECT_FALSE(Feed(visited, 32));
+    EXPECT_TRUE(Feed(visited));
+    EXPECT_FALSE(Feed(TestFrame(), 2));
+}
+
 TEST_F(HeatmapTest, TheOverlayFadesOutAtTheAreaAndSkipsFramesOfAnotherSize) {
     engine.GenerateHeatmapOnVideo(true);
     engine.SetDwellSecond(1);
@@ -92,6 +131,31 @@ TEST(HeatColorTest, FollowsBothScales) {
         EXPECT_EQ(CHeatColor(HeatScale::FullSpectral, 500)(value), color) << value;
     EXPECT_EQ(CHeatColor(HeatScale::SingleHue, 500)(1), (Rgb{255, 254, 254}));
     EXPECT_EQ(CHeatColor(HeatScale::SingleHue, 500)(900), (Rgb{255, 1, 1}));
+}
+
+TEST(HeatFieldTest, InterpolatesWithinCellsThatShareOutTheSparePixels) {
+    // The spare column and row make the first cell 5 x 5 pixels; all others are 4 x 4.
+    constexpr Size kPicture{641, 481};
+    HeatGrid grid(kGridSize);
+    grid.Row(0)[0] = 10;
+    grid.Row(0)[1] = 113;
+    grid.Row(1)[0] = 202;
+    grid.Row(1)[1] = 250;
+    grid.Row(119)[159] = 77;
+    const HeatField field(grid.data(), kPicture);
+
+    // On this scale every value has a colour of its own.
+    const CHeatColor colors(HeatScale::SingleHue, 255);
+    const std::pair<Point, int> cases[] = {
+        {{0, 0}, 10},  {{2, 0}, 51},  {{0, 2}, 87}, {{2, 4}, 221},    {{4, 2}, 168},
+        {{2, 2}, 119}, {{6, 6}, 141}, {{10, 6}, 0}, {{634, 478}, 19}, {{640, 480}, 77},
+    };
+    std::vector<Rgb> blocks((kPicture.width + 1) / 2);
+    for (const auto& [pixel, value] : cases) {
+        field.ColorBlocks(pixel.y, colors, blocks);
+        EXPECT_EQ(blocks[pixel.x / 2], colors(value)) << pixel.x << ", " << pixel.y;
+    }
+    EXPECT_EQ(field.Hottest({}), 250);
 }
 
 TEST(HeatCountsTest, BridgeShortGapsAndSaturate) {
