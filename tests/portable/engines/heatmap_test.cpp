@@ -120,6 +120,25 @@ TEST_F(HeatmapTest, TheOverlayFadesOutAtTheAreaAndSkipsFramesOfAnotherSize) {
     EXPECT_EQ(shown.bytes, small.bytes);
 }
 
+TEST_F(HeatmapTest, TheOverlayDoesNotBecomePartOfTheBackground) {
+    engine.GenerateHeatmapOnVideo(true);
+    engine.SetDwellSecond(1);
+    engine.SetThresholdMode(false);
+    engine.SetHeatmapThreshold(1);
+    Learn();
+    Feed(visited, 30);
+
+    engine.ChangeSetting({});
+    Feed(visited);
+    for (int i = 0; i < 19; ++i) {
+        shown = visited;
+        engine.MotionHeatmap({shown.data(), shown.size}, ++now);
+    }
+    ASSERT_NE(shown.bytes, visited.bytes);
+    EXPECT_FALSE(Feed(visited));
+    EXPECT_TRUE(Feed(TestFrame()));
+}
+
 TEST(HeatColorTest, FollowsBothScales) {
     const std::pair<int, Rgb> spectrum[] = {{0, {}},
                                             {1, {0, 128, 255}},
