@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "base/saturate.h"
-#include "engines/image/image.h"
 #include "engines/mask_scaling.h"
 
 namespace lumora {
@@ -11,18 +10,17 @@ namespace {
 
 /// One colour, repeated to a length that is a whole number of pixel pairs and of vector registers.
 struct Paint {
-    size_t bytesPerPixel;
     std::array<uint8_t, 96> run{};
 
-    constexpr Paint(size_t pixelBytes, std::initializer_list<uint8_t> pattern) : bytesPerPixel(pixelBytes) {
+    constexpr Paint(std::initializer_list<uint8_t> pattern) {
         for (size_t i = 0; i < run.size(); ++i) run[i] = pattern.begin()[i % pattern.size()];
     }
 };
 
-/// By format, then by set.
+/// For YUY2 and for 24 bits, by set.
 constexpr Paint kPaints[2][2] = {
-    {{2, {0x00, 0x71, 0x00, 0xBD}}, {2, {0x00, 0x80, 0x00, 0x80}}},
-    {{3, {0x64, 0x00, 0x00}}, {3, {0x00, 0x00, 0x00}}},
+    {{0x00, 0x71, 0x00, 0xBD}, {0x00, 0x80, 0x00, 0x80}},
+    {{0x64, 0x00, 0x00}, {0x00, 0x00, 0x00}},
 };
 
 /// Rounded down to even: YUY2 shares chroma between pixel pairs.
@@ -54,19 +52,17 @@ void FillRow(uint8_t* row, size_t bytes, const Paint& paint) {
     std::memcpy(row, paint.run.data(), bytes);
 }
 
-void Fill(const MaskCanvas& canvas, const Rect& area, const Paint& paint) {
-    const size_t stride = canvas.size.width * paint.bytesPerPixel;
-    uint8_t* column = canvas.pixels + area.left * paint.bytesPerPixel;
+void Fill(const FrameView& canvas, const Rect& area, const Paint& paint) {
+    const size_t pixelBytes = BytesPerPixel(canvas.format);
     for (int y = area.top; y < area.bottom; ++y)
-        FillRow(column + y * stride, area.Width() * paint.bytesPerPixel, paint);
+        FillRow(canvas.Row(y) + area.left * pixelBytes, area.Width() * pixelBytes, paint);
 }
 
 }  // namespace
 
-void PaintMask(const MaskCanvas& canvas, MaskSet set, std::span<const Rect> rects, Size space,
-               bool mirrored) {
-    if (!FrameView{canvas.pixels, canvas.size}.IsValid()) return;
-    const Paint& paint = kPaints[size_t(canvas.format)][size_t(set)];
+void PaintMask(const FrameView& canvas, MaskSet set, std::span<const Rect> rects, Size space, bool mirrored) {
+    if (!canvas.IsValid()) return;
+    const Paint& paint = kPaints[canvas.format == PixelFormat::Bgr24][size_t(set)];
     const MaskScale scale = MaskScale::Between(space, canvas.size);
     for (const Rect& rect : rects) {
         const Rect area = PaintedArea(scale(rect), canvas.size, mirrored);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "base/geometry.h"
+#include "engines/image/image.h"
 
 namespace lumora {
 
@@ -18,17 +18,8 @@ enum class MaskSet {
 /// In the order in which they are painted and handed out.
 inline constexpr std::array kMaskSets{MaskSet::Recoverable, MaskSet::Unrecoverable};
 
-/// A frame to paint in place. Its rows follow each other without gaps.
-struct MaskCanvas {
-    enum class Format { Yuy2, Rgb24 };
-
-    uint8_t* pixels;
-    Size size;
-    Format format;
-};
-
 /// Fills rectangles that are expressed in the frame `space`, which must not be empty, with the set's colour.
-/// Writes nothing outside the canvas, whatever the rectangles.
-void PaintMask(const MaskCanvas& canvas, MaskSet set, std::span<const Rect> rects, Size space, bool mirrored);
+/// The canvas is YUY2 or 24-bit. Writes nothing outside it, whatever the rectangles.
+void PaintMask(const FrameView& canvas, MaskSet set, std::span<const Rect> rects, Size space, bool mirrored);
 
 }  // namespace lumora

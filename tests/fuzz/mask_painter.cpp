@@ -13,7 +13,7 @@ void Fuzz(Input& input) {
 
     const MaskSet set = kMaskSets[input.Flag()];
     const bool mirrored = input.Flag();
-    PaintMask({frame.pixels, frame.size, yuy2 ? MaskCanvas::Format::Yuy2 : MaskCanvas::Format::Rgb24}, set,
+    PaintMask({frame.pixels, frame.size, yuy2 ? PixelFormat::Yuy2 : PixelFormat::Bgr24}, set,
               input.AnyRects(), space, mirrored);
 }
 

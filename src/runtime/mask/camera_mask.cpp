@@ -34,12 +34,12 @@ void CameraMask::MarkChanged() {
     ForgetHardwareSlots();
 }
 
-void CameraMask::PaintLive(const MaskCanvas& canvas) {
+void CameraMask::PaintLive(const FrameView& canvas) {
     if (!IsOn()) return;
     for (const MaskLayer& layer : m_layers) layer.PaintLive(canvas);
 }
 
-void CameraMask::PaintRecorded(const MaskCanvas& canvas) {
+void CameraMask::PaintRecorded(const FrameView& canvas) {
     if (IsOn()) Layer(MaskSet::Unrecoverable).PaintRecorded(canvas);
 }
 

@@ -38,8 +38,8 @@ public:
     /// Has the next RereadRectangles read the files again.
     void ForgetReread() { m_bMaskExLoaded = false; }
 
-    void PaintLive(const MaskCanvas& canvas);
-    void PaintRecorded(const MaskCanvas& canvas);
+    void PaintLive(const FrameView& canvas);
+    void PaintRecorded(const FrameView& canvas);
 
     std::span<Rect> RereadRectangles(MaskSet set, Size frame);
 

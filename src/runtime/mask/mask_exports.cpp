@@ -4,7 +4,7 @@
 #include "runtime/locks.h"
 
 using namespace lumora;
-using enum MaskCanvas::Format;
+using enum PixelFormat;
 
 namespace {
 
@@ -90,7 +90,7 @@ void LUMORA_CALL VideoMaskingProcessLive(int camera, BYTE* frame, int width, int
 }
 
 void LUMORA_CALL VideoMaskingProcessLive_RGB(int camera, BYTE* frame, int width, int height, int) {
-    WithMask(camera, [&](CameraMask& mask) { mask.PaintLive({frame, {width, height}, Rgb24}); });
+    WithMask(camera, [&](CameraMask& mask) { mask.PaintLive({frame, {width, height}, Bgr24}); });
 }
 
 void LUMORA_CALL VideoMaskingProcessAvi(int camera, BYTE* frame, int width, int height, int) {
@@ -98,7 +98,7 @@ void LUMORA_CALL VideoMaskingProcessAvi(int camera, BYTE* frame, int width, int 
 }
 
 void LUMORA_CALL VideoMaskingProcessAvi_RGB(int camera, BYTE* frame, int width, int height, int) {
-    WithMask(camera, [&](CameraMask& mask) { mask.PaintRecorded({frame, {width, height}, Rgb24}); });
+    WithMask(camera, [&](CameraMask& mask) { mask.PaintRecorded({frame, {width, height}, Bgr24}); });
 }
 
 void LUMORA_CALL VideoProtectionGetRectangle(int camera, int width, int height, RECT** rects, int* count,

@@ -55,12 +55,12 @@ void MaskLayer::BuildList() {
     m_MaskRects.assign(listed.begin(), listed.end());
 }
 
-void MaskLayer::PaintLive(const MaskCanvas& canvas) const {
-    const bool mirrored = m_nRTLFlag != 0 && canvas.format == MaskCanvas::Format::Yuy2;
+void MaskLayer::PaintLive(const FrameView& canvas) const {
+    const bool mirrored = m_nRTLFlag != 0 && canvas.format == PixelFormat::Yuy2;
     if (m_bMaskLoaded) PaintMask(canvas, m_set, m_MaskRects, ReferenceSize(m_storedSize), mirrored);
 }
 
-void MaskLayer::PaintRecorded(const MaskCanvas& canvas) const {
+void MaskLayer::PaintRecorded(const FrameView& canvas) const {
     if (m_bMaskLoaded) PaintMask(canvas, m_set, m_MaskRects, m_storedSize, false);
 }
 

@@ -49,8 +49,8 @@ public:
     /// Puts the region into effect for painting, and lets Rectangles hand it out.
     void BuildList();
 
-    void PaintLive(const MaskCanvas& canvas) const;
-    void PaintRecorded(const MaskCanvas& canvas) const;
+    void PaintLive(const FrameView& canvas) const;
+    void PaintRecorded(const FrameView& canvas) const;
 
     /// Scaled when the frame size changes, and else remembered.
     std::span<Rect> Rectangles(Size frame);

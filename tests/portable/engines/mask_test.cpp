@@ -11,7 +11,7 @@
 namespace lumora {
 namespace {
 
-using enum MaskCanvas::Format;
+using enum PixelFormat;
 
 constexpr uint8_t kUntouched = 0xEE;
 
@@ -33,8 +33,8 @@ TEST(MaskPainter, PaintsExactlyTheScaledAndClippedArea) {
         {"half pair inside an odd row", {128, 0, 999, 240}, {5, 3}, true, {0, 0, 4, 3}},
         {"one pixel", {400, 300, 999, 999}, {1, 1}, false, {0, 0, 1, 1}},
     };
-    const std::pair<MaskCanvas::Format, Bytes> pairs[] = {{Yuy2, {0x00, 0x71, 0x00, 0xBD}},
-                                                          {Rgb24, {0x64, 0, 0, 0x64, 0, 0}}};
+    const std::pair<PixelFormat, Bytes> pairs[] = {{Yuy2, {0x00, 0x71, 0x00, 0xBD}},
+                                                   {Bgr24, {0x64, 0, 0, 0x64, 0, 0}}};
     for (const auto& [what, stored, frame, mirrored, painted] : cases) {
         for (const auto& [format, pair] : pairs) {
             const int depth = pair.size() / 2;
@@ -58,7 +58,7 @@ TEST(MaskPainter, StaysInsideAnyFrame) {
     const auto edge = [&] { return kEdges[random() % std::size(kEdges)]; };
     for (int round = 0; round < 20'000; ++round) {
         const Size size{int(random() % 9) - 1, int(random() % 6) - 1};
-        const auto format = round % 2 ? Yuy2 : Rgb24;
+        const auto format = round % 2 ? Yuy2 : Bgr24;
         Bytes pixels(size.IsEmpty() ? 1 : size.width * size.height * (format == Yuy2 ? 2 : 3));
         const Rect rect{edge(), edge(), edge(), edge()};
         PaintMask({pixels.data(), size, format}, MaskSet::Unrecoverable, {&rect, 1}, kStandardSize,
