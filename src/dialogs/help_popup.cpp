@@ -11,16 +11,12 @@ constexpr COLORREF kDefaultColour = -1;
 constexpr COLORREF kPaleYellow = RGB(255, 255, 208);
 constexpr RECT kDefaultMargins{-1, -1, -1, -1};
 
+/// Only the two Chinese faces have names that are not ASCII.
 std::string PopupFont(LanguageIndex language) {
     constexpr UINT kGbk = 936;
     constexpr UINT kBig5 = 950;
-    switch (language) {
-        case LanguageIndex::SimplifiedChinese: return Narrow(L"宋体,9,,", kGbk);
-        case LanguageIndex::TraditionalChinese: return Narrow(L"新細明體,9,,", kBig5);
-        case LanguageIndex::Japanese: return "MS UI Gothic,9,,";
-        case LanguageIndex::Thai: return "Tahoma,9,,";
-        default: return "Arial,9,,";
-    }
+    const UINT codePage = language == LanguageIndex::TraditionalChinese ? kBig5 : kGbk;
+    return Narrow(FontOf(language).face, codePage) + ",9,,";
 }
 
 }  // namespace

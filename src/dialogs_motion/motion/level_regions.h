@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engines/object_rules.h"
 #include "platform/region.h"
 
 namespace lumora {
@@ -20,7 +21,7 @@ public:
     static constexpr int kCount = 11;
 
     /// Covers a new camera's frame, and takes back whatever is cut from another region.
-    static constexpr int kDefaultLevel = 8;
+    static constexpr int kDefaultLevel = kDefaultSensitivity;
 
     static constexpr size_t kMaxPieces = 10;
 

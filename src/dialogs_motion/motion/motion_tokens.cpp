@@ -7,18 +7,8 @@ namespace {
 
 /// Hands `visit` each key that has one operand after the camera, in the order of the answer.
 void VisitValues(auto& own, const auto& visit) {
-    auto& settings = own.settings;
     visit("Apply", own.apply);
-    visit("ApplyFilter", settings.applyFilter);
-    visit("EnableGaussian", settings.enableGaussian);
-    visit("ApplyTurbo", settings.applyTurbo);
-    visit("ApplyMinDur", settings.applyMinDur);
-    visit("MinDurSec", settings.minDurSec);
-    visit("UserDefinedMode", settings.userDefinedMode);
-    visit("MaxObjH", settings.limits.maxWidth);
-    visit("MaxObjV", settings.limits.maxHeight);
-    visit("MinObjH", settings.limits.minWidth);
-    visit("MinObjV", settings.limits.minHeight);
+    VisitSingleSettings(own.settings, visit);
 }
 
 bool IsCameraKey(std::string_view key) {

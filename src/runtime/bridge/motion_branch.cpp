@@ -11,15 +11,12 @@
 namespace lumora {
 namespace {
 
-/// The level at which a camera without a region file is watched.
-constexpr int kDefaultLevel = 8;
-
 /// Returns the level that a dialog starts with.
 int AddRegions(TokenWriter& list, int camera) {
     const auto file = MotionRegionFile::Read(camera);
     if (!file) {
         list.Add("NoSetting", camera);
-        return kDefaultLevel;
+        return kDefaultSensitivity;
     }
     if (file->length <= kRegionHeaderBytes || file->length > kMaxStoredRegionBytes) {
         file->Delete();

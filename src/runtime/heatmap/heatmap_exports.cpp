@@ -1,9 +1,9 @@
 #include <cstring>
-#include <functional>
 
 #include "lumora/heatmap.h"
 #include "runtime/app.h"
 #include "runtime/locks.h"
+#include "runtime/shared_engine.h"
 
 using namespace lumora;
 
@@ -12,10 +12,9 @@ namespace {
 /// Calls a member of the camera's heat map under its lock. A closed camera gives the neutral result.
 template <typename Member, typename... Arguments>
 auto Call(int camera, Member member, Arguments&&... arguments) {
-    using Result = std::invoke_result_t<Member, CQmMotionHeatmap&, Arguments...>;
     return WithCameraLock(g_csHeatmap, camera, [&] {
         auto& open = theApp.heatmap.m_pHeatmap[camera];
-        return open ? std::invoke(member, open->heatmap, arguments...) : Result();
+        return Forward(open ? &open->heatmap : nullptr, member, arguments...);
     });
 }
 

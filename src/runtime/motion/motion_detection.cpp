@@ -1,6 +1,7 @@
 // CQmMotionDetection: a motion engine with a camera's files, the clock and the storage manager.
 #include <memory>
 
+#include "engines/mask_scaling.h"
 #include "lumora/motion.h"
 #include "platform/text.h"
 #include "runtime/app.h"
@@ -19,7 +20,7 @@ Rect PlaceStoredRect(const Rect& rect, Size stored, bool mirrored) {
     if (!mirrored) {
         return Intersection(rect, {0, 0, kStandardSize.width - 1, kStandardSize.height - 1});
     }
-    const int width = stored.width == 360 || stored.width == 720 ? 360 : 320;
+    const int width = ReferenceSize(stored).width;
     const Rect flipped = Mirrored(rect, width);
     return {std::clamp(flipped.left, 0, width), rect.top, std::clamp(flipped.right, 0, width), rect.bottom};
 }

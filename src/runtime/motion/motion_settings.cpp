@@ -42,18 +42,9 @@ MotionDetectionSettings MotionDetectionSettings::Read(int camera) {
     const auto read = [&](const char* key, auto& value) { value = section.Int(key, value); };
 
     MotionDetectionSettings settings;
-    read("ApplyFilter", settings.applyFilter);
-    read("EnableGaussian", settings.enableGaussian);
-    read("ApplyTurbo", settings.applyTurbo);
+    VisitSingleSettings(settings, read);
     read("Denoisy", settings.denoisy);
     read("DenoisyLevel", settings.denoisyLevel);
-    read("ApplyMinDur", settings.applyMinDur);
-    read("MinDurSec", settings.minDurSec);
-    read("UserDefinedMode", settings.userDefinedMode);
-    read("MaxObjH", settings.limits.maxWidth);
-    read("MaxObjV", settings.limits.maxHeight);
-    read("MinObjH", settings.limits.minWidth);
-    read("MinObjV", settings.limits.minHeight);
     return settings;
 }
 

@@ -34,6 +34,20 @@ struct MotionDetectionSettings {
 /// A camera's keys as the data bridge passes them.
 SettingRecords MotionRecords();
 
+/// Hands `visit` the key and the member of each setting but the two of de-noising, in the order of an answer.
+void VisitSingleSettings(auto& settings, const auto& visit) {
+    visit("ApplyFilter", settings.applyFilter);
+    visit("EnableGaussian", settings.enableGaussian);
+    visit("ApplyTurbo", settings.applyTurbo);
+    visit("ApplyMinDur", settings.applyMinDur);
+    visit("MinDurSec", settings.minDurSec);
+    visit("UserDefinedMode", settings.userDefinedMode);
+    visit("MaxObjH", settings.limits.maxWidth);
+    visit("MaxObjV", settings.limits.maxHeight);
+    visit("MinObjH", settings.limits.minWidth);
+    visit("MinObjV", settings.limits.minHeight);
+}
+
 MotionConstants ReadMotionConstants();
 bool ReadMotionDrawsRects();
 
