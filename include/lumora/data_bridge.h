@@ -32,6 +32,7 @@ public:
     /// Stores an answer for one of the first four names. An engine sees new settings when it is next opened.
     /// "NonStopClose" closes its cameras, and those that "NonStopOpen" does not name stay closed until the
     /// host opens them: after a dialog, these include the cameras that the user left unchanged.
+    /// If anything cannot be saved, the rest still is, and a debug text is sent.
     void QmData_Answer(char* dialogName, int count, char** tokens);
 
     /// The callback is kept and never called.

@@ -35,7 +35,8 @@ public:
     void QmUI_Video(int camera, unsigned char* frame, int length, tagBITMAPINFOHEADER* header);
     void QmUI_Video_SetInfo(QMUI_INPUT_INFO info);
 
-    /// Store and fetch the analysis areas of a camera (0..63). `name` must be "IPCVA_SETTING".
+    /// Store and fetch the analysis areas of a camera (0..63). `name` must be "IPCVA_SETTING". The motion
+    /// dialog takes the areas out of the record, and remembers them until another record is stored.
     void QmUI_IPCVA_Setting(char* name, int camera, IPCVA_Setting setting);
     void QmUI_IPCVA_ToCamera(char* name, int camera, IPCVA_Setting& setting);
 

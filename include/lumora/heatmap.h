@@ -26,8 +26,8 @@ LUMORA_API int LUMORA_CALL MotionHeatmapOpen(int camera, int ignored1, int ignor
 LUMORA_API int LUMORA_CALL MotionHeatmapClose(int camera);
 
 /// Feeds a YUY2 frame and, while the heat map is shown on video, blends the heat into it. At most one frame
-/// per 100 ms is analysed, in the background: the calls up to the next such frame tell whether it held an
-/// object.
+/// per 100 ms is analysed, in the background: the calls up to and including the next such frame tell whether
+/// it held an object.
 LUMORA_API char LUMORA_CALL MotionHeatmap(int camera, unsigned char* frame, int width, int height);
 
 /// Writes 1 if the heat map is switched on for the camera, open or not, else 0.

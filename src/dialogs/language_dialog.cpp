@@ -32,6 +32,12 @@ void LanguageDialog::Warn(std::string_view key) const {
     MessageBoxW(Window(), Text(key).c_str(), Text("IDC_Warning").c_str(), MB_OK);
 }
 
+void LanguageDialog::WarnUnlessSaved(bool saved) const {
+    if (saved) return;
+    MessageBoxW(Window(), Text("IDC_SaveFailed", L"The settings could not be saved.").c_str(),
+                Text("IDC_Warning", L"Warning").c_str(), MB_ICONWARNING);
+}
+
 void LanguageDialog::AddHelpIcon(int id, const char* key) {
     m_helpKeys[id] = key;
     Item(id).Unmirror();

@@ -40,6 +40,9 @@ protected:
     /// A message box with the key's text under the caption "IDC_Warning". Hold no lock that frames need.
     void Warn(std::string_view key) const;
 
+    /// Takes the result of one save, however many keys and files it wrote.
+    void WarnUnlessSaved(bool saved) const;
+
     /// Gives a static control with SS_NOTIFY the help cursor, and makes a click on it show the key's text.
     void AddHelpIcon(int id, const char* key);
 

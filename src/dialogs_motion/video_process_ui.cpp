@@ -103,12 +103,13 @@ void CVideoProcessUI::QmUI_Video_SetInfo(QMUI_INPUT_INFO info) {
 
 void CVideoProcessUI::QmUI_IPCVA_Setting(char* name, int camera, IPCVA_Setting setting) {
     if (!IsAreaRecordName(name) || !IsCamera(camera)) return;
-    theApp.ipcva.m_IPCVASetting.With(camera, [&](IPCVA_Setting& record) { record = setting; });
+    theApp.ipcva.m_IPCVASetting.With(camera, [&](AreaExchange& exchange) { exchange = {setting}; });
 }
 
 void CVideoProcessUI::QmUI_IPCVA_ToCamera(char* name, int camera, IPCVA_Setting& setting) {
     if (!IsAreaRecordName(name) || !IsCamera(camera)) return;
-    theApp.ipcva.m_IPCVASetting.With(camera, [&](const IPCVA_Setting& record) { setting = record; });
+    theApp.ipcva.m_IPCVASetting.With(camera,
+                                     [&](const AreaExchange& exchange) { setting = exchange.record; });
 }
 
 void CVideoProcessUI::QmUI_GetStatusUI(char* name, int& changed) {

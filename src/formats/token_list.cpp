@@ -11,7 +11,9 @@ constexpr char kRectCountKey[] = "RgnNo";
 }  // namespace
 
 TokenReader::TokenReader(int count, const char* const* tokens)
-    : m_rest(tokens, tokens ? std::max(count, 0) : 0) {}
+    : m_rest(tokens, tokens ? std::max(count, 0) : 0) {
+    m_rest = {m_rest.begin(), std::ranges::find(m_rest, nullptr)};
+}
 
 bool TokenReader::Has(uint64_t tokens) {
     if (tokens <= m_rest.size()) return true;
@@ -23,7 +25,7 @@ std::optional<std::string_view> TokenReader::Next() {
     if (m_rest.empty()) return std::nullopt;
     const char* token = m_rest.front();
     m_rest = m_rest.subspan(1);
-    return token ? token : "";
+    return token;
 }
 
 std::optional<int> TokenReader::Int() {

@@ -22,7 +22,7 @@ constexpr char kIpcvaSettingDialog[] = "IPCVASettingDlg";
 /// Walks somebody else's list. Whatever the end of the list cuts short comes back as nothing.
 class TokenReader {
 public:
-    /// A null array or a negative count is an empty list, and a null token an empty text.
+    /// A null array or a negative count is an empty list, and a null token ends the list.
     TokenReader(int count, const char* const* tokens);
 
     std::optional<std::string_view> Next();

@@ -26,7 +26,9 @@ std::wstring Control::Text() const {
 }
 
 void Control::Unmirror() const {
-    SetWindowLongW(Window(), GWL_EXSTYLE, GetWindowLongW(Window(), GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL);
+    // An edit control trades the layout that it inherits for a reading order.
+    constexpr LONG kRightToLeft = WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
+    SetWindowLongW(Window(), GWL_EXSTYLE, GetWindowLongW(Window(), GWL_EXSTYLE) & ~kRightToLeft);
 }
 
 Rect Control::Bounds() const {

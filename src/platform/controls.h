@@ -24,7 +24,7 @@ public:
     void Enable(bool enabled) const { EnableWindow(m_window, enabled); }
     void Show(bool shown) const { ShowWindow(m_window, shown ? SW_SHOWNA : SW_HIDE); }
 
-    /// Keeps a picture the right way round in a mirrored dialog.
+    /// Keeps a picture or a time the right way round in a mirrored dialog.
     void Unmirror() const;
 
     /// In the coordinates of the parent's client area.

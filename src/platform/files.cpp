@@ -9,17 +9,20 @@
 namespace lumora {
 namespace {
 
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
 KernelHandle Open(const std::string& path, DWORD access, DWORD sharing, DWORD disposition) {
     HANDLE file =
         CreateFileA(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     return KernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
-bool WriteToDisk(const std::string& path, ByteView bytes) {
-    const KernelHandle file = Open(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
+/// An existing file is cut to length afterwards, not emptied first, so that no reader finds it empty.
+bool WriteToDisk(const std::string& path, DWORD sharing, ByteView bytes) {
+    const KernelHandle file = Open(path, GENERIC_WRITE, sharing, OPEN_ALWAYS);
     DWORD written = 0;
     return file && WriteFile(file.get(), bytes.data(), bytes.size(), &written, nullptr) &&
-           written == bytes.size() && FlushFileBuffers(file.get());
+           written == bytes.size() && SetEndOfFile(file.get()) && FlushFileBuffers(file.get());
 }
 
 // In double-byte code pages the second byte of a character can look like a backslash.
@@ -85,8 +88,7 @@ void EnterNewFolder(const std::string& path) {
 }
 
 std::optional<Bytes> ReadFileBytes(const std::string& path, size_t maxBytes) {
-    const KernelHandle file =
-        Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
+    const KernelHandle file = Open(path, GENERIC_READ, kShareAll, OPEN_EXISTING);
     LARGE_INTEGER size;
     if (!file || !GetFileSizeEx(file.get(), &size)) return std::nullopt;
 
@@ -104,18 +106,38 @@ uint64_t FileLength(const std::string& path) {
     return uint64_t{file.nFileSizeHigh} << 32 | file.nFileSizeLow;
 }
 
-bool ReplaceFileBytes(const std::string& path, ByteView bytes) {
-    const std::string draft = path + ".new";
-    if (WriteToDisk(draft, bytes) &&
-        MoveFileExA(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return true;
-    }
-    RemoveFile(draft);
-    return false;
+bool Patience::Wait() {
+    constexpr int kPauseMs = 15;
+    if (m_leftMs < kPauseMs) return false;
+    m_leftMs -= kPauseMs;
+    Sleep(kPauseMs);
+    return true;
 }
 
-void RemoveFile(const std::string& path) {
-    DeleteFileA(path.c_str());
+bool ReplaceFileBytes(const std::string& path, ByteView bytes, Patience& patience) {
+    const std::string draft = path + ".new";
+    const bool drafted = WriteToDisk(draft, 0, bytes);
+    if (drafted) {
+        do {
+            if (MoveFileExA(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                return true;
+        } while (patience.Wait());
+    }
+    RemoveFile(draft);
+    // A disk that had no room for the draft would spoil the old file too.
+    return drafted && WriteToDisk(path, kShareAll, bytes);
+}
+
+bool RemoveFile(const std::string& path) {
+    return DeleteFileA(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND ||
+           GetLastError() == ERROR_PATH_NOT_FOUND;
+}
+
+bool RemoveFile(const std::string& path, Patience& patience) {
+    while (!RemoveFile(path)) {
+        if (!patience.Wait()) return false;
+    }
+    return true;
 }
 
 }  // namespace lumora

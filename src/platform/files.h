@@ -32,9 +32,22 @@ std::optional<Bytes> ReadFileBytes(const std::string& path, size_t maxBytes);
 /// 0 for a missing file.
 uint64_t FileLength(const std::string& path);
 
-/// Writes beside the file and swaps the result in, so the file is always either the old or the new one.
-bool ReplaceFileBytes(const std::string& path, ByteView bytes);
+/// How long a save may wait, over all of its files, for others to close them. Frames may be waiting for it.
+class Patience {
+public:
+    /// Pauses before another try. False, at once, when the time is used up.
+    bool Wait();
 
-void RemoveFile(const std::string& path);
+private:
+    int m_leftMs = 150;
+};
+
+/// Writes beside the file and swaps the result in, so that a crash leaves the old file or the new one. A file
+/// that somebody keeps open cannot be swapped, and is written in place if they allow that.
+bool ReplaceFileBytes(const std::string& path, ByteView bytes, Patience& patience);
+
+/// True if the file is gone, or was never there.
+bool RemoveFile(const std::string& path);
+bool RemoveFile(const std::string& path, Patience& patience);
 
 }  // namespace lumora

@@ -7,6 +7,7 @@
 
 #include "platform/guard.h"
 #include "platform/lock.h"
+#include "platform/text.h"
 
 namespace lumora {
 
@@ -19,6 +20,11 @@ auto WithCameraLock(std::array<CCriticalSection, Count>& locks, int camera, Acti
         std::scoped_lock lock(locks[camera]);
         return action();
     });
+}
+
+/// For exports that store settings and have no result to tell of a failure.
+inline void ReportUnlessSaved(bool saved, const char* exportName) {
+    if (!saved) DebugText("Lumora: %s could not save the settings", exportName);
 }
 
 /// One switch per camera that any thread may use without a lock. A camera out of range is always off.

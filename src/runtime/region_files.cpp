@@ -1,7 +1,7 @@
 #include "runtime/region_files.h"
 
-#include "platform/files.h"
 #include "runtime/folders.h"
+#include "runtime/locks.h"
 
 namespace lumora {
 namespace {
@@ -16,8 +16,18 @@ std::string RegionPath(const char* stem, int camera) {
     return DataPath(stem + CameraNumber(camera) + ".rgn");
 }
 
+std::optional<Bytes> ReadLocked(const std::string& path, size_t maxBytes) {
+    std::scoped_lock lock(g_csRegionFiles);
+    return ReadFileBytes(path, maxBytes);
+}
+
+bool ReplaceLocked(const std::string& path, ByteView bytes, Patience& patience) {
+    std::scoped_lock lock(g_csRegionFiles);
+    return ReplaceFileBytes(path, bytes, patience);
+}
+
 std::optional<MotionRegionFile> ReadMotionForm(std::string path, int highestLevel) {
-    const auto bytes = ReadFileBytes(path, kMaxMotionFileBytes);
+    const auto bytes = ReadLocked(path, kMaxMotionFileBytes);
     if (!bytes) return std::nullopt;
 
     LevelRecords levels = ParseLevelRecords(*bytes, highestLevel);
@@ -32,23 +42,23 @@ std::optional<MotionRegionFile> ReadMotionForm(std::string path, int highestLeve
 RegionFile::RegionFile(const char* stem, int camera) : m_path(RegionPath(stem, camera)) {}
 
 RegionFile::Contents RegionFile::Read(IfInvalid ifInvalid) const {
-    const auto bytes = ReadFileBytes(m_path, kMaxBlockBytes);
+    const auto bytes = ReadLocked(m_path, kMaxBlockBytes);
     if (!bytes) return {};
 
     ByteReader reader(*bytes);
     Contents contents{true, ReadRegionBlock(reader)};
-    if (!contents.rects && ifInvalid == IfInvalid::Delete) Delete();
+    if (!contents.rects && ifInvalid == IfInvalid::Delete) RemoveFile(m_path);
     return contents;
 }
 
-bool RegionFile::Write(std::span<const Rect> rects) const {
+bool RegionFile::Write(std::span<const Rect> rects, Patience& patience) const {
     Bytes bytes;
     AppendRegionBlock(bytes, rects);
-    return ReplaceFileBytes(m_path, bytes);
+    return ReplaceLocked(m_path, bytes, patience);
 }
 
-void RegionFile::Delete() const {
-    RemoveFile(m_path);
+bool RegionFile::Delete(Patience& patience) const {
+    return RemoveFile(m_path, patience);
 }
 
 std::optional<MotionRegionFile> MotionRegionFile::Read(int camera) {
@@ -56,10 +66,10 @@ std::optional<MotionRegionFile> MotionRegionFile::Read(int camera) {
     return ReadMotionForm(RegionPath(kOlderMotionStem, camera), kOlderHighestLevel);
 }
 
-bool MotionRegionFile::Write(int camera, std::span<const LevelRecord> records) {
+bool MotionRegionFile::Write(int camera, std::span<const LevelRecord> records, Patience& patience) {
     Bytes bytes;
     for (const LevelRecord& record : records) AppendLevelRecord(bytes, record.level, record.rects);
-    return ReplaceFileBytes(RegionPath(kMotionStem, camera), bytes);
+    return ReplaceLocked(RegionPath(kMotionStem, camera), bytes, patience);
 }
 
 void MotionRegionFile::Delete() const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formats/region_data.h"
+#include "platform/files.h"
 
 namespace lumora {
 
@@ -25,9 +26,9 @@ public:
 
     Contents Read(IfInvalid ifInvalid) const;
 
-    /// `rects` must be storable. On failure the old file stays whole.
-    bool Write(std::span<const Rect> rects) const;
-    void Delete() const;
+    /// `rects` must be storable.
+    bool Write(std::span<const Rect> rects, Patience& patience) const;
+    bool Delete(Patience& patience) const;
 
 private:
     RegionFile(const char* stem, int camera);
@@ -43,8 +44,8 @@ struct MotionRegionFile {
     /// Nothing if the camera has neither file.
     static std::optional<MotionRegionFile> Read(int camera);
 
-    /// Replaces the file of the current form. On failure the old file stays whole.
-    static bool Write(int camera, std::span<const LevelRecord> records);
+    /// Replaces the file of the current form.
+    static bool Write(int camera, std::span<const LevelRecord> records, Patience& patience);
 
     void Delete() const;
 

@@ -52,7 +52,8 @@ TEST_F(App, AFailedWriteLeavesTheOldRegionFileWhole) {
     const RectList old = {{1, 2, 3, 4}};
     const RectList next = {{0, 0, 9, 9}, {0, 9, 5, 20}};
     const RegionFile file = RegionFile::Mask(2);
-    ASSERT_TRUE(file.Write(old));
+    Patience patience;
+    ASSERT_TRUE(file.Write(old, patience));
 
     const auto writeHalf = [](HANDLE, const void*, DWORD size, DWORD* written, OVERLAPPED*) WINAPI {
         *written = size / 2;
@@ -60,12 +61,12 @@ TEST_F(App, AFailedWriteLeavesTheOldRegionFileWhole) {
     };
     {
         const ImportHook diskFull(ThisModule(), "WriteFile", +writeHalf);
-        EXPECT_FALSE(file.Write(next));
+        EXPECT_FALSE(file.Write(next, patience));
     }
     EXPECT_EQ(file.Read(RegionFile::IfInvalid::Keep).rects, old);
     EXPECT_FALSE(fs::exists(DataFile("VideoMask3.rgn.new")));
 
-    EXPECT_TRUE(file.Write(next));
+    EXPECT_TRUE(file.Write(next, patience));
     EXPECT_EQ(file.Read(RegionFile::IfInvalid::Keep).rects, next);
 }
 

@@ -10,12 +10,11 @@ constexpr char kIni[] = "VideoHeatmapSet.ini";
 
 using HeatmapSettingsTest = AppTest;
 
-TEST_F(HeatmapSettingsTest, AreaFilesAreBoundedAndAnEmptyRegionDeletesThem) {
+TEST_F(HeatmapSettingsTest, AreaFilesNeedADrawingSizeAndAnEmptyRegionDeletesThem) {
     const HeatmapAreaFile areas{{320, 240}, {{1, 2, 3, 4}, {5, 6, 7, 8}}};
     ASSERT_TRUE(areas.Write(0));
     EXPECT_EQ(ReadBytes("Heatmap/VideoHeatmapSet0.dat").size(), 12 + RegionDataBytes(2));
-    EXPECT_EQ(HeatmapAreaFile::Read(0, RegionDataBytes(2)).value().rects, areas.rects);
-    EXPECT_FALSE(HeatmapAreaFile::Read(0, RegionDataBytes(2) - 1));
+    EXPECT_EQ(HeatmapAreaFile::Read(0).value().rects, areas.rects);
 
     HeatmapAreaFile{{0, 240}, areas.rects}.Write(0);
     EXPECT_FALSE(HeatmapAreaFile::Read(0));

@@ -67,6 +67,17 @@ TEST_F(MaskBridge, RectangleListsFollowEvenAnAnswerThatEndsEarly) {
     EXPECT_EQ(ReadIni(kIni, "Cam4", "Blur"), kMissing);
 }
 
+TEST_F(MaskBridge, ANullTokenEndsTheAnswerAndVoidsItsRecord) {
+    ApplyAnswer(kMaskDialog, "RgnIndex 3 RgnNo 1 0 10 0 10 RgnChange 3");
+    for (const std::string start : {"ApplyProtection 3", "RgnIndex 3 RgnNo", "RgnIndex 3 RgnNo 1 0 10 0"}) {
+        Tokens answer(start + " null ApplyProtection 3 0");
+        char** tokens = answer.Array();
+        tokens[Tokens(start).Count()] = nullptr;
+        CVideoProcessData().QmData_Answer(std::string(kMaskDialog).data(), answer.Count(), tokens);
+        EXPECT_TRUE(Hides({5, 5}) && fs::exists(DataFile(kRedFile))) << start;
+    }
+}
+
 TEST_F(MaskBridge, TextsAreStoredAsTheyComeUnlessTheyBreakTheLine) {
     Tokens answer("Blur 64 Blur 3 007 Blur 3");
     answer.texts.push_back("1\r\n[Cam9]");

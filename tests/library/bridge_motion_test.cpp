@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "formats/token_list.h"
 #include "library/bridge.h"
 #include "portable/frames.h"
@@ -77,14 +75,14 @@ TEST_F(MotionBridge, ApplyIsStoredAndReportedButAlwaysListedAsOn) {
 TEST_F(MotionBridge, TheOldFileServesUntilTheNewOneIsComplete) {
     WriteLevelRecords(kFile, {{8, {{0, 0, 160, 240}}}});
     const Bytes old = ReadBytes(kFile);
-    std::ifstream inUse(DataFile(kFile));  // so that it cannot be replaced
+    KernelHandle inUse = HoldOpen(kFile);
     WriteIni(kIni, "Cam3", {{"VideoSize", "360x288"}});
     const std::string answer = "RgnIndexCam 2 MinObjH 5 3 RgnIndex 8 RgnNo 1 0 9 0 9 RgnIndexCam 4";
     ApplyAnswer(kMotionDialog, answer);
     EXPECT_EQ(ReadBytes(kFile), old);
     EXPECT_EQ(ReadIni(kIni, "Cam3", "VideoSize"), "360x288");
 
-    inUse.close();
+    inUse.reset();
     ApplyAnswer(kMotionDialog, answer);
     EXPECT_NE(ReadBytes(kFile), old);
     EXPECT_EQ(ReadIni(kIni, "Cam3", "VideoSize"), "320x240");

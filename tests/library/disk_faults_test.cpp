@@ -1,14 +1,24 @@
-// A data folder that is missing or takes no writes, and a process that ends while it writes.
+// A data folder that is missing or takes no writes, files that others have open, and a process that ends
+// while it writes.
+#include <windows.h>
+
+#include <commdlg.h>
+
+#include <cstring>
+
+#include "dialogs/heatmap_ids.h"
+#include "dialogs/text_overlay_ids.h"
 #include "library/every_feature.h"
+#include "library/motion_dialog.h"
 
 namespace lumora::test {
 namespace {
 
 using DiskFaults = LibraryTest;
 
-/// Stands in for any Windows function that fails with `kResult`.
+/// Stands in for any Windows function, and does nothing but return `kResult`.
 template <auto kResult, typename... Arguments>
-auto Failing(decltype(kResult)(WINAPI*)(Arguments...)) {
+auto Returning(decltype(kResult)(WINAPI*)(Arguments...)) {
     struct Stub {
         static decltype(kResult) WINAPI Call(Arguments...) { return kResult; }
     };
@@ -24,6 +34,21 @@ HANDLE WINAPI OpenOnlyForReading(const char* path, DWORD access, DWORD sharing, 
 BOOL WINAPI WriteHalf(HANDLE file, const void* bytes, DWORD count, DWORD* written, OVERLAPPED* overlapped) {
     return WriteFile(file, bytes, count / 2, written, overlapped);
 }
+
+/// Takes the place of the library's Sleep. The files in `released` are let go of during the next one.
+struct Pauses {
+    Pauses() { totalMs = 0; }
+    ~Pauses() { released.clear(); }
+
+    static void WINAPI Note(DWORD milliseconds) {
+        totalMs += milliseconds;
+        released.clear();
+    }
+
+    static inline DWORD totalMs;
+    static inline std::vector<KernelHandle> released;
+    const ImportHook hook{Library(), "Sleep", Note};
+};
 
 TEST_F(DiskFaults, WithoutADataFolderEveryFeatureWorksFromMemoryOrItsDefaults) {
     // At start-up the library can make no folder on a drive that is not there.
@@ -62,17 +87,146 @@ TEST_F(DiskFaults, ARegionThatCannotBeWrittenLeavesTheOldOneWithItsFrameSize) {
         for (const char* file : kIniFiles) EXPECT_EQ(ReadIni(file, "Cam1", "VideoSize"), "720x576") << file;
     };
     answerWith("CreateFileA", OpenOnlyForReading);
-    answerWith("WriteFile", Failing<FALSE>(WriteFile));
+    answerWith("WriteFile", Returning<FALSE>(WriteFile));
     answerWith("WriteFile", WriteHalf);
-    answerWith("FlushFileBuffers", Failing<FALSE>(FlushFileBuffers));
-    answerWith("MoveFileExA", Failing<FALSE>(MoveFileExA));
+    answerWith("FlushFileBuffers", Returning<FALSE>(FlushFileBuffers));
+    {
+        std::vector<KernelHandle> held;
+        for (const auto& [name, bytes] : older) held.push_back(HoldOpen(name));
+        answerWith("MoveFileExA", Returning<FALSE>(MoveFileExA));
+    }
 
     ConfigureEveryFeature();
     FakeTicks ticks(Library());
     const ImportHook readOnlySettings(Library(), "WritePrivateProfileStringA",
-                                      Failing<FALSE>(WritePrivateProfileStringA));
+                                      Returning<FALSE>(WritePrivateProfileStringA));
     AnswerWithOtherRegions();
     ExpectEveryFeatureToWork(ticks);
+}
+
+TEST_F(DiskFaults, ARegionFileThatIsOpenElsewhereIsWaitedForOrWrittenInPlace) {
+    AnswerWithOtherRegions();
+    const RegionFiles newer = ReadRegionFiles();
+    const Pauses pauses;
+    for (const bool briefly : {true, false}) {
+        ConfigureEveryFeature();
+        std::vector<KernelHandle> held;
+        for (const auto& [name, bytes] : newer) {
+            (briefly ? pauses.released : held)
+                .push_back(HoldOpen(name, FILE_SHARE_READ | (briefly ? 0 : FILE_SHARE_WRITE)));
+        }
+        AnswerWithOtherRegions();
+        EXPECT_EQ(ReadRegionFiles(), newer) << briefly;
+    }
+
+    for (const auto& [dialog, name] :
+         {std::pair{kMaskDialog, "VideoMask1.rgn"}, {kSceneDialog, "VideoSceneMask1.rgn"}}) {
+        pauses.released.push_back(HoldOpen(name));
+        ApplyAnswer(dialog, "RgnIndex 0 RgnNo 0");
+        EXPECT_FALSE(fs::exists(DataFile(name))) << name;
+    }
+}
+
+TEST_F(DiskFaults, AnAnswerWaitsBrieflyHoweverManyFilesAreOpen) {
+    std::string answer;
+    std::vector<KernelHandle> held;
+    for (int camera = 0; camera < 64; ++camera) {
+        const std::string name = "VideoMask" + std::to_string(camera + 1) + ".rgn";
+        WriteRegionBlock(name, {{0, 0, 5, 5}});
+        held.push_back(HoldOpen(name));
+        answer += " RgnIndex " + std::to_string(camera) + (camera % 2 ? " RgnNo 0" : " RgnNo 1 0 9 0 9");
+    }
+    const Pauses pauses;
+    ApplyAnswer(kMaskDialog, answer);
+    EXPECT_LE(pauses.totalMs, 200u);
+}
+
+TEST_F(DiskFaults, ListsOnAnotherThreadCostNoAnswer) {
+    ConfigureEveryFeature();
+    const Pauses noWaiting;
+    const std::jthread lister([](std::stop_token stop) {
+        while (!stop.stop_requested())
+            EXPECT_THAT(SettingsOf(kMotionDialog).Words(), testing::HasSubstr("RgnIndex 0 9 RgnNo "));
+    });
+    for (int round = 0; round < 100 && !HasFailure(); ++round) {
+        const bool two = round % 2;
+        ApplyAnswer(kMotionDialog, two ? "RgnIndexCam 0 RgnIndex 9 RgnNo 2 0 9 0 9 20 29 0 9"
+                                       : "RgnIndexCam 0 RgnIndex 9 RgnNo 1 0 9 0 9");
+        EXPECT_EQ(fs::file_size(DataFile("VideoMotionMaskExt1.rgn")), 8 + RegionDataBytes(1 + two));
+    }
+}
+
+TEST_F(DiskFaults, AnAnswerThatCannotBeSavedSendsOneDebugText) {
+    static int texts;
+    const auto count = [](const char* text)
+                           WINAPI { texts += std::strstr(text, "could not save") != nullptr; };
+    const ImportHook debugger(Library(), "OutputDebugStringA", +count);
+    const std::pair<const char*, const char*> answers[] = {
+        {kMaskDialog, "RgnIndex 0 RgnNo 1 0 9 0 9 RgnIndexBlack 0 RgnNo 1 0 9 0 9"},
+        {kMaskDialog, "ApplyProtection 0 1"},
+        {kMaskDialog, "Blur 0 1"},
+        {kSceneDialog, "RgnIndex 0 RgnNo 1 0 9 0 9"},
+        {kSceneDialog, "WavePath Bell.wav"},
+        {kSceneDialog, "DelayTime 0 9"},
+        {kMotionDialog, "RgnIndexCam 0 RgnIndexCam 1"},
+        {kMotionDialog, "Denoisy 0 1 1"},
+        {kHeatmapDialog, "Apply 0 1 Apply 1 1"},
+    };
+    for (const bool hasFolder : {true, false}) {
+        fs::current_path(ExeFolder());
+        if (!hasFolder) fs::remove_all(AppDataFolder());
+        for (const auto& [dialog, answer] : answers) {
+            texts = 0;
+            ApplyAnswer(dialog, answer);
+            EXPECT_EQ(texts, hasFolder ? 0 : 1) << dialog << ' ' << answer;
+        }
+    }
+}
+
+TEST_F(DiskFaults, ADialogWarnsOnceOfEachSaveThatFailsAndGoesOn) {
+    const auto expectWarning = [](DialogDriver& dialog) {
+        EXPECT_THAT(dialog.DismissMessage(),
+                    testing::StartsWith(L"Warning: The settings could not be saved"));
+    };
+    const auto expectWarningAndEnd = [&](DialogDriver& dialog, int ok) {
+        dialog.Click(ok);
+        dialog.Screenshot("not-saved");
+        expectWarning(dialog);
+        return dialog.Answer().has_value();
+    };
+    constexpr char kTwoCameras[] = "CamIndex 0 Gate CamIndex 1 Yard";
+    {
+        WriteText("Heatmap/VideoHeatmapSet0.dat", "");
+        const KernelHandle held = HoldOpen("Heatmap/VideoHeatmapSet0.dat");
+        DialogDriver dialog(kHeatmapDialog, kTwoCameras);
+        EXPECT_TRUE(expectWarningAndEnd(dialog, IDC_HEAT_OK));
+    }
+
+    const FileSetAside noTexts(ExeFolder() / "Lumora.xml");
+    const ImportHook readOnly(Library(), "WritePrivateProfileStringA",
+                              Returning<FALSE>(WritePrivateProfileStringA));
+    for (const auto& [name, ok] : {std::pair{kHeatmapDialog, IDC_HEAT_OK}, {kIpcvaDialog, IDOK}}) {
+        DialogDriver dialog(name, kTwoCameras);
+        dialog.Select(IDC_CAMERA_LIST, 1);
+        expectWarning(dialog);
+        EXPECT_EQ(expectWarningAndEnd(dialog, ok), ok == IDC_HEAT_OK);
+    }
+    {
+        constexpr BOOL kFirstSound = 32771;
+        const ImportHook menu(Library(), "TrackPopupMenu", Returning<kFirstSound>(TrackPopupMenu));
+        MotionDialogDriver dialog(2);
+        dialog.Click(IDC_MOTION_SOUND);
+        for (const int button : {IDC_MOTION_SOUND_MENU, IDC_MOTION_RECORD_ALL}) {
+            dialog.Click(button);
+            expectWarning(dialog);
+        }
+        EXPECT_TRUE(expectWarningAndEnd(dialog, IDOK));
+    }
+    const ImportHook chooser(Library(), "ChooseFontA", Returning<TRUE>(ChooseFontA));
+    DialogDriver dialog([] { VideoProcessTextOverlayUI(0, GetDesktopWindow(), 0); });
+    dialog.Click(IDC_OVERLAY_FONT);
+    expectWarning(dialog);
+    expectWarningAndEnd(dialog, IDOK);
 }
 
 /// Ends the process halfway through the library's nth write, counted from 0.

@@ -115,6 +115,24 @@ TEST_F(HeatmapDialog, AreasDrawnAtAnotherSizeStayUntilTheyAreCleared) {
     EXPECT_FALSE(fs::exists(DataFile(kFirstAreaFile)));
 }
 
+TEST_F(HeatmapDialog, AreasAreStoredForTheLayoutWhicheverDirectionTheBrandChooses) {
+    const fs::path brand = fs::path(std::getenv("windir")) / "VEXBRAND.INI";
+    const FileSetAside restored(brand);
+    for (const bool mirroredSystem : {false, true}) {
+        const FakeSystemLanguage system(Library(), mirroredSystem ? kHebrew : LANG_ENGLISH);
+        WriteIni(brand, "General", {{"Lang", "EN"}, {"LangRightToLeft", mirroredSystem ? "0" : "1"}});
+        for (const bool drawing : {true, false}) {
+            DialogDriver dialog(kName, {});
+            if (drawing) DrawBox(dialog, {20, 20, 100, 80});
+            EXPECT_TRUE(dialog.Shows({20, 50}, kBlue));
+            dialog.Click(IDC_HEAT_OK);
+            EXPECT_THAT(StoredAreas(kFirstAreaFile), ElementsAre(Rect{220, 20, 300, 80}));
+        }
+        fs::remove(DataFile(kFirstAreaFile));
+        UnloadLibrary();
+    }
+}
+
 TEST_F(HeatmapDialog, PolygonsThatDoNotCloseOrHaveNoAreaLeaveNothing) {
     DialogDriver dialog(kName, {});
     for (const Point point : {Point{20, 20}, {100, 20}, {100, 80}, {25, 20}}) dialog.ClickAt(point);
@@ -184,6 +202,10 @@ TEST_F(HeatmapDialog, TestBlendsHeatWithinTheMirroredAreaUntilReset) {
     dialog.Click(IDC_HEAT_TEST);
     ticks.Advance(3'723'000);
     EXPECT_TRUE(Eventually([&] { return dialog.Text(IDC_HEAT_DURATION) == L"01:02:03"; }));
+    dialog.Screenshot("heatmap-mirrored");
+    EXPECT_FALSE(GetWindowLongW(dialog.Item(IDC_HEAT_DURATION), GWL_EXSTYLE) &
+                 (WS_EX_LAYOUTRTL | WS_EX_RTLREADING))
+        << "it would read 03:02:01";
 }
 
 TEST_F(HeatmapDialog, LeaksNoHandles) {

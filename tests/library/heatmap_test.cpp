@@ -57,10 +57,10 @@ std::vector<bool> HeatAtTheQuarters(int camera) {
     return {isHot(79), isHot(80), isHot(239), isHot(240)};
 }
 
-TEST_F(HeatmapTest, StoredAreasAreScaledAndInARightToLeftLayoutMirrored) {
+TEST_F(HeatmapTest, StoredAreasOfAnyLengthAreScaledAndInARightToLeftLayoutMirrored) {
     Bytes file;
     AppendBytes(file, Size{640, 480});
-    AppendRegionBlock(file, RectList{{0, 0, 160, 480}});
+    AppendRegionBlock(file, RectList(700, {0, 0, 160, 480}));
     for (const bool rightToLeft : {false, true}) {
         const FakeSystemLanguage language(Library(), rightToLeft ? kHebrew : LANG_ENGLISH);
         WriteBytes("Heatmap/VideoHeatmapSet0.dat", file);
@@ -68,6 +68,21 @@ TEST_F(HeatmapTest, StoredAreasAreScaledAndInARightToLeftLayoutMirrored) {
         EXPECT_THAT(HeatAtTheQuarters(0), testing::ElementsAre(!rightToLeft, false, false, rightToLeft));
         UnloadLibrary();
     }
+}
+
+TEST_F(HeatmapTest, ReportsAnObjectWhenEveryFrameIsAnalysed) {
+    FakeTicks ticks(Library());
+    MotionHeatmapOpen(0, 0, 0);
+    SetDwellSecond(0, 1);
+    const auto feed = [&](TestFrame frame, uint32_t afterMs) {
+        ticks.Advance(afterMs);
+        return MotionHeatmap(0, frame.data(), 320, 240);
+    };
+    for (int i = 0; i < 21; ++i) EXPECT_FALSE(feed(TestFrame(), 200));
+    const TestFrame visited = TestFrame().Paint({100, 100, 140, 140});
+    feed(visited, 200);
+    while (!feed(visited, 0)) Sleep(1);
+    EXPECT_TRUE(feed(TestFrame(), 200)) << "tells of the frame before it";
 }
 
 TIMERPROC g_hourTimer;

@@ -75,8 +75,10 @@ std::vector<int> ColumnsMaskedByADrag() {
     dialog.Click(IDOK);
     ApplyAnswer(kName, dialog.Answer().value());
 
-    Bytes frame = GreyFrame(128);
+    Bytes frame = GreyFrame(128), recorded = frame;
     VideoMaskingProcessLive(0, frame.data(), 320, 240, 0);
+    VideoMaskingProcessAvi(0, recorded.data(), 320, 240, 0);
+    EXPECT_TRUE(recorded == frame);
     std::vector<int> masked;
     for (const int x : {5, 30, 100, 290, 315}) {
         if (frame[(30 * 320 + x) * 2] != 128) masked.push_back(x);

@@ -113,6 +113,38 @@ TEST_F(MotionDialogBuiltIn, AnalysisAreasComeFromTheHostsRecordAndGoBackIntoIt) 
     EXPECT_THAT((std::array{TakeChangedMark(), TakeChangedMark()}), ElementsAre(1, 0));
 }
 
+TEST_F(MotionDialogBuiltIn, LaterOpeningsStartFromTheAreasLastTakenOrConfirmed) {
+    const std::pair stored{4, Rect{0, 0, 960, 540}}, drawn{9, Rect{960, 540, 1440, 900}};
+    const auto open = [] { return MotionDialogDriver("CamIndex 0 Gate CamIndex 1 Yard Apply 0 1"); };
+    for (const int camera : {0, 1}) DescribeCamera(camera, {{"IsQMProduct", "1"}});
+    StoreRecord(0, {1920, 1080}, stored.second);
+
+    open().CutOut({10, 10}, {50, 50});  // and cancels
+    {
+        auto dialog = open();
+        dialog.Drag({160, 120}, {240, 200});
+        dialog.Confirm();
+    }
+    EXPECT_THAT(AreasOf(0), ElementsAre(stored, drawn));
+    {
+        auto dialog = open();
+        dialog.CutOut({10, 10}, {50, 50});
+        dialog.Confirm();
+    }
+    EXPECT_THAT(AreasOf(0), ElementsAre(drawn));
+    EXPECT_EQ(RecordOf(0).nWidth, 0);
+
+    StoreRecord(0, {640, 480}, {0, 0, 20, 20});
+    auto dialog = open();
+    dialog.Drag({160, 120}, {240, 200});
+    dialog.Select(IDC_CAMERA_LIST, 1);
+    dialog.Click(IDC_MOTION_APPLY_ALL);  // from a camera that has no areas to give
+    dialog.Confirm();
+    EXPECT_THAT(AreasOf(0),
+                ElementsAre(std::pair(4, Rect{0, 0, 20, 20}), std::pair(9, Rect{320, 240, 480, 400})));
+    EXPECT_THAT(AreasOf(1), ElementsAre(std::pair(9, Rect{})));
+}
+
 TEST_F(MotionDialogBuiltIn, AreasAreNotMirroredWithTheLayout) {
     const FakeSystemLanguage hebrew(Library(), kHebrew);
     DescribeCamera(0, {{"IsQMProduct", "1"}});
@@ -166,6 +198,28 @@ TEST_F(MotionDialogRest, ACameraThatCouldNotBeReadIsWrittenOnlyIfTheUserChangedI
     dialog.Confirm();
     ASSERT_EQ(camera.Requests().size(), 3u);
     EXPECT_THAT(camera.Requests()[2], HasSubstr(R"({"ID":0,"Enabled":0,)"));
+}
+
+TEST_F(MotionDialogRest, AreasThatWereNeverReadAreNeitherSentNorCopied) {
+    const std::string document = AreasDocument(R"({"Enabled":1,"Sensitivity":40})");
+    ScriptedCamera read({HttpReply(200, document), HttpReply(200)}),
+        failing({HttpReply(500), HttpReply(200)}), neverRead({HttpReply(200)});
+    for (int camera = 0; const ScriptedCamera* server : {&read, &failing, &neverRead}) {
+        DescribeCamera(camera, {{"IsUBrandCamera", server == &neverRead ? "2" : "1"}});
+        WriteIni(kIpcvaIni, "Cam" + std::to_string(camera + 1), {{"ApplyMotion", "1"}});
+        list.Add({camera++, server->Address()});
+    }
+
+    MotionDialogDriver dialog(3);
+    for (const int source : {1, 2}) {
+        dialog.Select(IDC_CAMERA_LIST, source);
+        dialog.Click(IDC_MOTION_APPLY_ALL);
+    }
+    dialog.Confirm();
+    EXPECT_THAT(read.Requests(),
+                ElementsAre(testing::_, HasSubstr(R"("ID":0,"Enabled":1,"Sensitivity":40)")));
+    EXPECT_EQ(failing.Requests().size(), 1u);
+    EXPECT_THAT(neverRead.Requests(), ElementsAre());
 }
 
 }  // namespace

@@ -47,7 +47,10 @@ TEST_F(MotionDialogOptions, OkSavesTheEventsOfListedCamerasAndApplyAllCopiesThem
     dialog.Select(IDC_MOTION_PVD_TYPE, 1);
     dialog.Slide(IDC_MOTION_PVD_SENSITIVITY, 4);
     dialog.Select(IDC_MOTION_PVD_RECORD, 1);
-    EXPECT_THAT(dialog.DismissMessage(), StartsWith(L"Recording by person/vehicle detection: "));
+    dialog.Screenshot("record-type-notice");
+    EXPECT_THAT(dialog.DismissMessage(),
+                testing::AllOf(StartsWith(L"Recording by person/vehicle detection: "),
+                               testing::Not(HasSubstr(L"\\r\\n"))));
     EXPECT_TRUE(dialog.IsChecked(IDC_MOTION_PVD_ENABLE) && !dialog.IsEnabled(IDC_MOTION_PVD_ENABLE));
     dialog.Click(IDC_MOTION_APPLY_ALL);
     EXPECT_THAT(dialog.Confirm(),

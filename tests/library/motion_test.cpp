@@ -110,14 +110,15 @@ TEST_F(Motion, RegionFilesOfBothFormsSetLevelsAndExclusions) {
     EXPECT_FALSE(Sees({110, 110, 190, 200}));
 }
 
-TEST_F(Motion, RightToLeftMirrorsAtOpeningButNotOnReload) {
+TEST_F(Motion, RightToLeftMirrorsAtOpeningAndOnReload) {
     const FakeSystemLanguage hebrew(Library(), kHebrew);
     WriteIni(kIni, "Cam3", {{"VideoSize", "720x480"}});
     WriteLevelRecords("VideoMotionMaskExt3.rgn", {{8, {{10, 0, 100, 200}}}});
-    EXPECT_TRUE(Sees({120, 10, 150, 40}));
-    EXPECT_FALSE(Sees({10, 10, 40, 40}));
-    UpdateSensitivity(kCamera, 0);
-    EXPECT_TRUE(Sees({10, 10, 40, 40}));
+    for (const char* when : {"opened", "reloaded"}) {
+        EXPECT_TRUE(Sees({120, 10, 150, 40})) << when;
+        EXPECT_FALSE(Sees({10, 10, 40, 40})) << when;
+        UpdateSensitivity(kCamera, 0);
+    }
 }
 
 TEST_F(Motion, SendsTheMotionMapAsThe64ByteRecord) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "library/library_test.h"
 
 namespace lumora::test {
@@ -101,13 +103,14 @@ TEST_F(PrivacyMask, LiveFramesGetBothSetsAndRecordedFramesOnlyTheBlackOne) {
     EXPECT_TRUE(Paints(VideoMaskingProcessAvi_RGB, 3, {{black, kBlackRgb}}));
 }
 
-TEST_F(PrivacyMask, OnlyLiveYuy2IsMirroredAndOnlyRecordingsScaleFromTheStoredSize) {
+TEST_F(PrivacyMask, OnlyYuy2IsMirroredAndOnlyRecordingsScaleFromTheStoredSize) {
     Set({{"RTLFlagBlack", "1"}, {"VideoSizeBlack", "640x480"}, {"VideoSize", "704x576"}});
     Open();
     constexpr Rect red{0, 0, 320, 240};
     EXPECT_TRUE(Paints(VideoMaskingProcessLive, 2, {{red, kRedYuy2}, {{240, 200, 440, 400}, kBlackYuy2}}));
     EXPECT_TRUE(Paints(VideoMaskingProcessLive_RGB, 3, {{red, kRedRgb}, {{200, 200, 400, 400}, kBlackRgb}}));
-    EXPECT_TRUE(Paints(VideoMaskingProcessAvi, 2, {{kBlack, kBlackYuy2}}));
+    EXPECT_TRUE(Paints(VideoMaskingProcessAvi, 2, {{{440, 100, 540, 200}, kBlackYuy2}}));
+    EXPECT_TRUE(Paints(VideoMaskingProcessAvi_RGB, 3, {{kBlack, kBlackRgb}}));
 }
 
 TEST_F(PrivacyMask, TheSwitchStopsPaintingAndSurvivesARestart) {
@@ -203,6 +206,37 @@ TEST_F(PrivacyMask, LargeRegionsMeetEachReceiversLimit) {
     SetPrivacyMask_HW(kCamera, 320, 240, 7, record.Get());
     EXPECT_EQ(record.RegionAt(2452, 2516), Pieces(637));
     for (const int offset : {2456, 2460, 2520, 2524, 2536}) EXPECT_EQ(record.At(offset), 0) << offset;
+}
+
+TEST_F(PrivacyMask, ARegionTooLargeForTheCodecOrTheHardwareStillMasksFrames) {
+    const MaskStateCallback askForHardware = [](int camera, int) LUMORA_CALL {
+        SetPrivacyMask_HW(camera, 320, 240, 0, RawRecord<HwMaskRecord>().Get());
+    };
+    WriteRegionBlock(kRedFile, Pieces(638));
+    for (const bool fromCallback : {false, true}) {
+        RawRecord<CodecMaskRecord> record;
+        GetCodecMaskParameter(record.Get(), kCamera, 320, 240, nullptr, fromCallback ? "0" : "1");
+        EXPECT_EQ(record.At(12), 0);
+        if (fromCallback) VideoProtectionAddCallbackFunction(askForHardware);
+        Open();
+
+        Bytes frame(320 * 240 * 2, kUntouched);
+        VideoMaskingProcessLive(kCamera, frame.data(), 320, 240, 0);
+        EXPECT_EQ(Bytes(&frame[0], &frame[4]), kRedYuy2) << fromCallback;
+        UnloadLibrary();
+    }
+}
+
+TEST_F(PrivacyMask, OpeningSettlesTheLayoutAndAQueryWithoutAMaskDoesNot) {
+    const FakeSystemLanguage hebrew(Library(), kHebrew);
+    RawRecord<CodecMaskRecord> record;
+    const auto askWithoutCom = [&](int camera) {
+        std::thread([&] { GetCodecMaskParameter(record.Get(), camera, 320, 240, nullptr, "1"); }).join();
+    };
+    askWithoutCom(kCamera + 1);
+    Open();
+    askWithoutCom(kCamera);
+    EXPECT_THAT(record.RegionAt(52, 8), ElementsAre(Rect{160, 0, 320, 120}));
 }
 
 TEST_F(PrivacyMask, TheCodecGetsTheRecoverableSetMirroredByTheLayout) {

@@ -83,7 +83,9 @@ TEST_F(SceneDialog, ItsAnswerChangesWhatRaisesAnAlarm) {
     EXPECT_EQ(answer.Words(),
               "RgnIndex 0 RgnNo 1 0 240 0 150 ApplyFocus 0 0 ApplyView 0 1 Sensitivity 0 5 DelayTime 0 3 "
               "AlarmInterval 0 0 5 WaveAlarm 0 0 IoAlarm 0 1 0 15 NeverRecycle 0 0 LightChange 0 0 "
-              "DisableAlarm 0 1 1 12 WavePath C:\\Bell.wav NonStopClose 0012 NonStopOpen 00");
+              "DisableAlarm 0 1 1 12 ApplyFocus 12 1 ApplyView 12 1 Sensitivity 12 3 DelayTime 12 5 "
+              "AlarmInterval 12 0 5 WaveAlarm 12 0 IoAlarm 12 0 0 0 NeverRecycle 12 0 LightChange 12 0 "
+              "DisableAlarm 12 0 0 5 WavePath C:\\Bell.wav NonStopClose 0012 NonStopOpen 0012");
     EXPECT_THAT(notices, ElementsAre(2200));
 
     ApplyAnswer(kName, answer);
@@ -98,6 +100,28 @@ TEST_F(SceneDialog, ItsAnswerChangesWhatRaisesAnAlarm) {
     EXPECT_EQ(stateAfter({}), 0);
     EXPECT_EQ(stateAfter({0, 0, 140, 240}), 0);
     EXPECT_EQ(stateAfter({180, 0, 320, 240}), 2);
+}
+
+TEST_F(SceneDialog, OkAloneArmsTheCameraShownOnANewInstallation) {
+    FakeTicks ticks(Library());
+    const auto confirm = [] {
+        DialogDriver dialog(kName, SettingsOf(kName));
+        dialog.Click(IDOK);
+        ApplyAnswer(kName, dialog.Answer().value());
+    };
+    confirm();
+    EXPECT_EQ(ReadIni("VideoSceneSet.ini", "Cam1", "ApplyFocus"), kMissing) << "no camera is declared";
+
+    for (const int camera : {0, 1}) AddSceneChangeCamera(camera);
+    confirm();
+    for (const auto& [camera, alarm] : {std::pair{0, 2}, {1, 0}}) {
+        int state = 0;
+        for (int second = 0; second < 10; ++second, ticks.Advance(1000)) {
+            TestFrame frame = second < 2 ? TestFrame().Chequer(40) : TestFrame();
+            state = SceneChangeDetection(camera, frame.data(), 320, 240, nullptr);
+        }
+        EXPECT_EQ(state, alarm) << camera;
+    }
 }
 
 TEST_F(SceneDialog, RefusesAnEleventhPieceButNotOneThatJoinsTwo) {

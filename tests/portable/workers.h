@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engines/worker.h"
 
@@ -19,6 +20,31 @@ public:
 
 private:
     Job m_job;
+};
+
+/// Workers whose jobs wait for Run: as deterministic as InlineWorker, but as late as the library's.
+class LateWorkers {
+public:
+    WorkerFactory Factory() {
+        return [this](Worker::Job job) { return std::make_unique<Late>(*this, std::move(job)); };
+    }
+
+    void Run() {
+        for (Late* worker : std::exchange(m_woken, {})) worker->job();
+    }
+
+private:
+    struct Late final : Worker {
+        Late(LateWorkers& workers, Job work) : all(workers), job(std::move(work)) {}
+        ~Late() override { Stop(); }
+        void Wake() override { all.m_woken.push_back(this); }
+        void Stop() override { std::erase(all.m_woken, this); }
+
+        LateWorkers& all;
+        Job job;
+    };
+
+    std::vector<Late*> m_woken;
 };
 
 class ThreadWorker final : public Worker {

@@ -84,6 +84,11 @@ std::string ReadIni(const fs::path& name, const std::string& section, const char
     return value;
 }
 
+KernelHandle HoldOpen(const fs::path& name, DWORD sharing) {
+    return KernelHandle(
+        CreateFileW(DataFile(name).c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr));
+}
+
 FileSetAside::FileSetAside(fs::path path) : m_path(std::move(path)), m_aside(m_path.string() + ".aside") {
     if (fs::exists(m_path)) fs::rename(m_path, m_aside);
 }

@@ -9,6 +9,7 @@
 
 #include "base/bytes.h"
 #include "formats/region_data.h"
+#include "platform/handles.h"
 #include "portable/printers.h"
 
 namespace lumora::test {
@@ -43,6 +44,9 @@ constexpr char kMissing[] = "<missing>";
 
 /// kMissing if the key is not there.
 std::string ReadIni(const fs::path& name, const std::string& section, const char* key);
+
+/// Keeps the file from being replaced or deleted, and from being written unless that is shared.
+KernelHandle HoldOpen(const fs::path& name, DWORD sharing = FILE_SHARE_READ);
 
 /// Moves a file out of the way, if it exists, and puts it back afterwards.
 class FileSetAside {

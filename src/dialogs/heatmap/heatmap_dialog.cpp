@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "base/saturate.h"
 #include "dialogs/heatmap_ids.h"
 #include "engines/preview_pixels.h"
 #include "platform/text.h"
 #include "resource_ids.h"
+#include "runtime/app.h"
 
 namespace lumora {
 namespace {
@@ -65,6 +67,7 @@ void CQmHeatmapDlg::OnOpen() {
     Item<Button>(IDC_HEAT_DWELL_DOWN).SetIcon(IDI_STEP_DOWN);
     Item<Edit>(IDC_HEAT_DWELL).LimitLength(kMaxDigits);
     Item<Edit>(IDC_HEAT_MAXIMUM).LimitLength(kMaxDigits);
+    Item(IDC_HEAT_DURATION).Unmirror();
     FillCameraList();
 
     const Size growth = GrowForAnnouncedSize({IDC_HEAT_TEST, IDC_HEAT_RESET});
@@ -112,7 +115,7 @@ void CQmHeatmapDlg::LoadCamera() {
     if (m_settings.progression != Settings::kSingleHue) m_settings.progression = Settings::kFullSpectral;
     const auto areas = HeatmapAreaFile::Read(CurrentCamera());
     m_hasUnshownAreas = areas && areas->drawingSize != PreviewSize();
-    m_region = areas && !m_hasUnshownAreas ? Region::FromRects(areas->rects) : Region();
+    m_region = areas && !m_hasUnshownAreas ? AcrossLayout(areas->rects) : Region();
 
     m_trial.Rebuild(CurrentCamera());
     PassRegion();
@@ -129,9 +132,20 @@ void CQmHeatmapDlg::LoadCamera() {
 }
 
 void CQmHeatmapDlg::SaveCamera() const {
-    m_settings.Write(CurrentCamera());
-    if (m_hasUnshownAreas && m_region.IsEmpty()) return;
-    HeatmapAreaFile{PreviewSize(), m_region.Rects()}.Write(CurrentCamera());
+    bool saved = m_settings.Write(CurrentCamera());
+    if (!m_hasUnshownAreas || !m_region.IsEmpty())
+        saved &=
+            HeatmapAreaFile{PreviewSize(), AcrossLayout(m_region.Rects()).Rects()}.Write(CurrentCamera());
+    WarnUnlessSaved(saved);
+}
+
+// Converts both to and from the area file. That follows the application's layout and this dialog its
+// language, which the brand file can turn the other way.
+Region CQmHeatmapDlg::AcrossLayout(RectList rects) const {
+    if (MirrorsPicture() != theApp.IsRightToLeft()) {
+        for (Rect& rect : rects) rect = Mirrored(rect, PreviewSize().width);
+    }
+    return Region::FromRects(rects);
 }
 
 void CQmHeatmapDlg::ChangeCamera() {

@@ -23,6 +23,7 @@ private:
     void LoadCamera();
     void SaveCamera() const;
     void ChangeCamera();
+    Region AcrossLayout(RectList rects) const;
 
     bool ChangeSetting(int id);
     void ShowSettings();

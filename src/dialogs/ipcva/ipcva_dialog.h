@@ -17,7 +17,7 @@ private:
     void OnCommand(int id, int notification) override;
 
     void Load();
-    void Save() const { WriteIpcvaSwitches(CurrentCamera(), m_switches); }
+    void Save() const { WarnUnlessSaved(WriteIpcvaSwitches(CurrentCamera(), m_switches)); }
     void ShowCameraFlags() const;
 
     // Of the current camera. A switch that its model lacks shows as off, but keeps its stored value.

@@ -69,8 +69,10 @@ void CQmTextOverlay::OnInitDialog() {
 }
 
 void CQmTextOverlay::OnOK() {
+    bool saved = true;
     for (const auto& entry : m_cameras.Entries())
-        WriteTextOverlaySettings(entry.camera, m_settings[entry.camera]);
+        saved &= WriteTextOverlaySettings(entry.camera, m_settings[entry.camera]);
+    WarnUnlessSaved(saved);
     End(IDOK);
 }
 
@@ -110,7 +112,7 @@ void CQmTextOverlay::OnClick(int id) {
 void CQmTextOverlay::PickFont() {
     if (const auto font = ChooseOverlayFont(Window(), Current().font)) {
         Current().font = *font;
-        WriteOverlayFont(m_camera, *font);
+        WarnUnlessSaved(WriteOverlayFont(m_camera, *font));
     }
 }
 

@@ -5,10 +5,11 @@
 
 #include "base/saturate.h"
 #include "dialogs_motion/motion/level_regions.h"
-#include "lumora/ipcva.h"
 
 namespace lumora {
 namespace {
+
+constexpr int kFree = AnalysisAreaSet::kFree;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return !Intersection(a, b).IsEmpty();
@@ -20,68 +21,90 @@ bool IsHitBy(const LapiMotionArea& area, const Rect& rect) {
 
 }  // namespace
 
-void AnalysisAreas::TakeFrom(IPCVA_Setting& record) {
-    m_cameraSpace = {std::exchange(record.nWidth, 0), std::exchange(record.nHeight, 0)};
-    Reset();
-    if (!std::exchange(record.bUpdated, 0) || m_cameraSpace.IsEmpty()) return;
+void AnalysisAreas::TakeFrom(AreaExchange& exchange) {
+    TakeNewAreas(exchange.record);
+    if (exchange.remembered) {
+        m_set = *exchange.remembered;
+        for (size_t i = 0; i < m_inPreview.size(); ++i)
+            m_inPreview[i] = RescaledToNearest(m_set.slots[i].rect, m_set.space, m_preview);
+    } else if (!m_set.space.IsEmpty()) {
+        exchange.remembered = m_set;
+    }
+}
 
-    for (size_t i = 0; i < m_slots.size(); ++i) {
+void AnalysisAreas::TakeNewAreas(IPCVA_Setting& record) {
+    m_set.space = {std::exchange(record.nWidth, 0), std::exchange(record.nHeight, 0)};
+    Reset();
+    m_set.standIns = true;
+    if (!std::exchange(record.bUpdated, 0) || m_set.space.IsEmpty()) return;
+
+    for (size_t i = 0; i < m_inPreview.size(); ++i) {
         const auto rect = std::bit_cast<Rect>(record.rcRegion[i]);
         if (!record.bRegionNew[i] || rect.left == rect.right || rect.top == rect.bottom) continue;
-        m_slots[i] = {std::exchange(record.nRegionId[i], kFree), rect,
-                      RescaledToNearest(rect, m_cameraSpace, m_preview)};
+        m_set.slots[i] = {std::exchange(record.nRegionId[i], kFree), rect};
+        m_set.standIns = false;
+        m_inPreview[i] = RescaledToNearest(rect, m_set.space, m_preview);
         record.bRegionNew[i] = false;
     }
 }
 
-void AnalysisAreas::CopyTo(IPCVA_Setting& record) const {
+void AnalysisAreas::CopyTo(AreaExchange& exchange) const {
+    auto& [record, remembered] = exchange;
+    const bool hasSpace = !m_set.space.IsEmpty();
     record.bUpdated = 0;
-    for (size_t i = 0; i < m_slots.size(); ++i) {
-        if (m_slots[i].id == kFree) continue;
-        const auto [left, top, right, bottom] = m_slots[i].inCamera;
-        record.bRegionNew[i] = false;
-        record.nRegionId[i] = m_slots[i].id;
-        record.rcRegion[i] = {left, top, right, bottom};
+    for (size_t i = 0; i < m_set.slots.size(); ++i) {
+        if (const auto& [id, rect] = m_set.slots[i]; id != kFree) {
+            record.bRegionNew[i] = false;
+            record.nRegionId[i] = id;
+            record.rcRegion[i] = {rect.left, rect.top, rect.right, rect.bottom};
+        } else if (hasSpace && remembered && remembered->slots[i].id != kFree) {
+            record.nRegionId[i] = kFree;
+        }
     }
+    if (hasSpace) remembered = m_set;
 }
 
 void AnalysisAreas::Reset() {
-    const Rect whole = RectOf(kStandardSize);
-    m_slots = {};
-    m_slots[0] = {LevelRegions::kDefaultLevel + 1, RescaledToNearest(whole, m_preview, m_cameraSpace), whole};
+    const Rect whole = m_inPreview[0] = RectOf(kStandardSize);
+    m_set.slots = {};
+    m_set.slots[0] = {LevelRegions::kDefaultLevel + 1, RescaledToNearest(whole, m_preview, m_set.space)};
+    m_set.standIns = false;
 }
 
 void AnalysisAreas::CopyFrom(const AnalysisAreas& other) {
-    std::ranges::transform(other.m_slots, m_slots.begin(),
-                           [&](const Slot& slot) { return MakeSlot(slot.id, slot.inPreview); });
+    if (other.m_set.standIns) return;
+    for (size_t i = 0; i < m_inPreview.size(); ++i) Set(i, other.m_set.slots[i].id, other.m_inPreview[i]);
 }
 
 void AnalysisAreas::Add(const Rect& rect, int sensitivity) {
     if (std::ranges::any_of(List(), [&](const Shown& area) { return Overlap(area.rect, rect); })) return;
-    const auto slot = std::ranges::find(m_slots, kFree, &Slot::id);
-    if (slot != m_slots.end()) *slot = MakeSlot(sensitivity, rect);
+    const auto slot = std::ranges::find(m_set.slots, kFree, &AnalysisAreaSet::Slot::id);
+    if (slot != m_set.slots.end()) Set(slot - m_set.slots.begin(), sensitivity, rect);
 }
 
 void AnalysisAreas::Cut(const Rect& rect) {
-    for (Slot& slot : m_slots) {
-        if (Overlap(slot.inPreview, rect)) slot.id = kFree;
+    for (size_t i = 0; i < m_inPreview.size(); ++i) {
+        if (Overlap(m_inPreview[i], rect)) Set(i, kFree, {});
     }
 }
 
 std::vector<BuiltInAreas::Shown> AnalysisAreas::List() const {
     std::vector<Shown> shown;
-    for (const Slot& slot : m_slots) {
-        if (slot.id != kFree) shown.push_back({slot.inPreview, slot.id});
+    for (size_t i = 0; i < m_inPreview.size(); ++i) {
+        if (const int id = m_set.slots[i].id; id != kFree) shown.push_back({m_inPreview[i], id});
     }
     return shown;
 }
 
-AnalysisAreas::Slot AnalysisAreas::MakeSlot(int id, const Rect& inPreview) const {
-    return {id, m_cameraSpace.IsEmpty() ? inPreview : RescaledToNearest(inPreview, m_preview, m_cameraSpace),
-            inPreview};
+void AnalysisAreas::Set(size_t slot, int id, const Rect& inPreview) {
+    const Size space = m_set.space;
+    m_set.slots[slot] = {id, space.IsEmpty() ? inPreview : RescaledToNearest(inPreview, m_preview, space)};
+    m_set.standIns = false;
+    m_inPreview[slot] = inPreview;
 }
 
 void RestAreas::CopyFrom(const RestAreas& other) {
+    if (other.m_standIns) return;
     m_areas = other.m_areas;
     m_standIns = false;
 }

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "formats/camera_areas.h"
-
-struct IPCVA_Setting;
+#include "runtime/ipcva/ipcva_feature.h"
 
 namespace lumora {
 
 /// A camera's areas of either kind, in the preview's coordinates. Sensitivities count from 1.
+///
+/// Until they have been read from the camera or set by the user they are stand-ins, which must never replace
+/// a REST camera's real areas, nor be copied onto another camera.
 class BuiltInAreas {
 public:
     struct Shown {
@@ -35,13 +37,13 @@ class AnalysisAreas final : public BuiltInAreas {
 public:
     explicit AnalysisAreas(Size preview = kStandardSize) : m_preview(preview) {}
 
-    /// Takes the host's new areas and its coordinate space out of the record.
-    void TakeFrom(IPCVA_Setting& record);
+    /// Takes the host's new areas and its coordinate space out of the record, or else recalls them.
+    void TakeFrom(AreaExchange& exchange);
 
-    /// A free slot leaves the record's slot as it is.
-    void CopyTo(IPCVA_Setting& record) const;
+    /// A free slot leaves the record's slot as it is, unless the user has cut a remembered area from it.
+    void CopyTo(AreaExchange& exchange) const;
 
-    /// One area over the whole picture.
+    /// One area over the whole picture, by the user's choice.
     void Reset();
 
     /// The other camera's areas, brought into this one's coordinate space.
@@ -52,31 +54,22 @@ public:
     std::vector<Shown> List() const override;
 
 private:
-    static constexpr int kFree = -1;
-
-    struct Slot {
-        /// The sensitivity, or kFree.
-        int id = kFree;
-        Rect inCamera;
-        Rect inPreview;
-    };
-
-    Slot MakeSlot(int id, const Rect& inPreview) const;
+    void TakeNewAreas(IPCVA_Setting& record);
+    void Set(size_t slot, int id, const Rect& inPreview);
 
     Size m_preview;
-    /// Empty if the host has not said.
-    Size m_cameraSpace;
-    std::array<Slot, 8> m_slots;
+    AnalysisAreaSet m_set;
+    /// Slot by slot.
+    std::array<Rect, 8> m_inPreview;
 };
 
 /// Areas that are read from a REST camera and sent to it.
 class RestAreas final : public BuiltInAreas {
 public:
-    /// `standIns` says that the camera could not be read, and that `areas` are only defaults.
-    explicit RestAreas(Size preview = kStandardSize, const LapiMotionAreas& areas = {}, bool standIns = false)
+    explicit RestAreas(Size preview = kStandardSize, const LapiMotionAreas& areas = {}, bool standIns = true)
         : m_preview(preview), m_areas(areas), m_standIns(standIns) {}
 
-    /// Null if sending would replace the camera's real areas with defaults that the user has not touched.
+    /// Null for stand-ins.
     const LapiMotionAreas* ToSend() const { return m_standIns ? nullptr : &m_areas; }
 
     void CopyFrom(const RestAreas& other);

@@ -70,7 +70,9 @@ void CVideoMaskDlgMotion::LoadCameras() {
 
 void CVideoMaskDlgMotion::OnOK() {
     DebugText("Pellow OnBnClickedOk");
-    for (const int index : ListedCameras()) SaveMotionEventSettings(index, m_records[index]);
+    bool saved = true;
+    for (const int index : ListedCameras()) saved &= SaveMotionEventSettings(index, m_records[index]);
+    WarnUnlessSaved(saved);
     theApp.ipcva.m_bIPCVAChanged = true;
     Confirm();
 }

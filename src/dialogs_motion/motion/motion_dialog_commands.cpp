@@ -71,7 +71,7 @@ void CVideoMaskDlgMotion::OnClicked(int id) {
         case IDC_MOTION_PVD_MASK: EditPvdMask(); break;
         case IDC_MOTION_SOUND_MENU:
             if (AlarmSound& sound = Camera().events.sound; ChooseAlarmSound(Item(id), Language(), sound))
-                sound.Write(CurrentCamera());
+                WarnUnlessSaved(sound.Write(CurrentCamera()));
             break;
     }
 }
@@ -157,10 +157,12 @@ void CVideoMaskDlgMotion::ApplyToAll() {
 void CVideoMaskDlgMotion::RecordAll() {
     const EventRecording recording = Camera().events.recording;
     if (!recording.enabled) return;
+    bool saved = true;
     for (int index = 0; index < kCameraCount; ++index) {
-        recording.Write(index);
+        saved &= recording.Write(index);
         m_records[index].events.recording = recording;
     }
+    WarnUnlessSaved(saved);
 }
 
 void CVideoMaskDlgMotion::EditPvdMask() {

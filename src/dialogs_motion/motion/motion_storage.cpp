@@ -36,14 +36,15 @@ void LoadMotionCamera(int index, MotionCamera& camera) {
     LoadBuiltInMotion(index, camera);
 }
 
-void SaveMotionEventSettings(int index, MotionCamera& camera) {
+bool SaveMotionEventSettings(int index, MotionCamera& camera) {
     if (camera.builtIn) {
         camera.motionMap = false;
         if (!camera.RecordsByPvd()) camera.pvd.recordType = PvdSettings::kRecordMotion;
     }
-    WriteIpcvaMotion(index, camera.builtIn);
-    WriteEventKeys(index, camera.events, camera.motionMap, camera.pvd);
+    bool saved = WriteIpcvaMotion(index, camera.builtIn);
+    saved &= WriteEventKeys(index, camera.events, camera.motionMap, camera.pvd);
     theApp.motion.m_bMotionMap.Set(index, camera.motionMap);
+    return saved;
 }
 
 void FetchBuiltInAreas(int index, Size preview, CameraClient& client, MotionCamera& camera) {
@@ -55,7 +56,7 @@ void FetchBuiltInAreas(int index, Size preview, CameraClient& client, MotionCame
         camera.restAreas = RestAreas(preview, areas, !read);
     } else if (camera.offersBuiltIn && !camera.IsRest()) {
         theApp.ipcva.m_IPCVASetting.With(
-            index, [&](IPCVA_Setting& record) { camera.analysisAreas.TakeFrom(record); });
+            index, [&](AreaExchange& exchange) { camera.analysisAreas.TakeFrom(exchange); });
     }
 }
 
@@ -64,8 +65,8 @@ void DeliverBuiltInAreas(int index, CameraClient& client, const MotionCamera& ca
         if (const LapiMotionAreas* areas = camera.restAreas.ToSend())
             client.LapiPutMotionAreas(index, *areas);
     } else if (!(camera.offersBuiltIn && camera.host.IsBrand218())) {
-        theApp.ipcva.m_IPCVASetting.With(index,
-                                         [&](IPCVA_Setting& record) { camera.analysisAreas.CopyTo(record); });
+        theApp.ipcva.m_IPCVASetting.With(
+            index, [&](AreaExchange& exchange) { camera.analysisAreas.CopyTo(exchange); });
     }
 }
 

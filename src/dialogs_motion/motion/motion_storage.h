@@ -8,7 +8,7 @@ namespace lumora {
 
 /// Reads all but the library's own detection.
 void LoadMotionCamera(int index, MotionCamera& camera);
-void SaveMotionEventSettings(int index, MotionCamera& camera);
+bool SaveMotionEventSettings(int index, MotionCamera& camera);
 
 /// Takes the areas of the built-in detection from the host's record, or asks the camera for them.
 void FetchBuiltInAreas(int index, Size preview, CameraClient& client, MotionCamera& camera);

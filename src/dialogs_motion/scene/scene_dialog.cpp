@@ -130,7 +130,8 @@ void CVideoMaskDlgScene::OnClose() {
 }
 
 void CVideoMaskDlgScene::ShowCamera() {
-    const SceneDraft& draft = Draft();
+    // OK stores what the user has seen: until then, detections that are shown as on are off to the engine.
+    const SceneDraft& draft = Cameras().Contains(CurrentCamera()) ? Change() : Draft();
     for (const auto& [id, value] : kCheckBoxes) Item<Button>(id).Check(draft.*value != 0);
     Item<Slider>(IDC_SCENE_SENSITIVITY).SetPosition(draft.sensitivity);
     Item<Slider>(IDC_SCENE_DELAY_SLIDER).SetPosition(draft.delay);

@@ -33,8 +33,16 @@ void CHeatmapEngine::ChangeSetting(const HeatmapOptions& options) {
 bool CHeatmapEngine::MotionHeatmap(const FrameView& frame, Tick now) {
     if (!frame.IsValid()) return false;
     m_duration.Observe(m_dwell.SeesObject(), now);
+    const bool result = TakeFrame(frame, now);
+    RenderIfDue(now);
+    return result;
+}
 
-    bool hasResult = true;
+bool CHeatmapEngine::Result() const {
+    return m_duration.IsOn() ? m_duration.IsReached() : m_dwell.SeesObject();
+}
+
+bool CHeatmapEngine::TakeFrame(const FrameView& frame, Tick now) {
     if (m_paused) {
         // The frame is left as it is.
     } else if (m_skipStart) {
@@ -42,10 +50,9 @@ bool CHeatmapEngine::MotionHeatmap(const FrameView& frame, Tick now) {
     } else if (TicksBetween(now, m_lastAnalysed) < kIntervalMs || m_dwell.SceneChange()) {
         PassFrame(frame, now);
     } else {
-        hasResult = AnalyseFrame(frame, now);
+        return AnalyseFrame(frame, now);
     }
-    RenderIfDue(now);
-    return hasResult && (m_duration.IsOn() ? m_duration.IsReached() : m_dwell.SeesObject());
+    return Result();
 }
 
 bool CHeatmapEngine::AnalyseFrame(const FrameView& frame, Tick now) {
@@ -54,17 +61,20 @@ bool CHeatmapEngine::AnalyseFrame(const FrameView& frame, Tick now) {
         return false;
     }
     if (std::exchange(m_firstFrame, false)) ForgetBackground();
-    if (!Reduce(frame)) return true;
+    if (!Reduce(frame)) return Result();
 
     const int stepMs = Saturate(now - std::exchange(m_lastAnalysed, now));
     RefreshBackgroundIfDue(now);
     if (m_learner.IsLearning()) Learn();
+
+    // Taken first: handing the image over clears it, and the worker answers only after this call.
+    const bool result = m_backgroundReady && Result();
     if (m_backgroundReady) {
         m_dwell.Analyse(m_grey, {now, stepMs, m_setting.dwellMs, m_minObjectSize, m_options.limits});
         Fold();
     }
     Overlay(frame);
-    return m_backgroundReady;
+    return result;
 }
 
 /// A frame that is not analysed still serves to learn from.

@@ -48,7 +48,10 @@ public:
     void BlendOutputOnImage(const FrameView& picture, const int* grid) const;
 
 private:
-    /// False while there is no background, without which there is no result either.
+    bool Result() const;
+
+    /// These two return the frame's result.
+    bool TakeFrame(const FrameView& frame, Tick now);
     bool AnalyseFrame(const FrameView& frame, Tick now);
     void PassFrame(const FrameView& frame, Tick now);
     void SkipFrame(const FrameView& frame, Tick now);

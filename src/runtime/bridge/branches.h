@@ -1,4 +1,5 @@
 // The data bridge, feature by feature. Lists are built without a lock; answers run under g_csApp.
+// An answer goes on past what it cannot save, and then gives false.
 #pragma once
 
 #include "formats/token_list.h"
@@ -6,16 +7,16 @@
 namespace lumora {
 
 void ListMaskSettings(TokenWriter& list);
-void ApplyMaskAnswer(TokenReader& answer);
+bool ApplyMaskAnswer(TokenReader& answer);
 
 void ListSceneSettings(TokenWriter& list);
-void ApplySceneAnswer(TokenReader& answer);
+bool ApplySceneAnswer(TokenReader& answer);
 
 void ListMotionSettings(TokenWriter& list);
-void ApplyMotionAnswer(TokenReader& answer);
+bool ApplyMotionAnswer(TokenReader& answer);
 
 void ListHeatmapSettings(TokenWriter& list);
-void ApplyHeatmapAnswer(TokenReader& answer);
+bool ApplyHeatmapAnswer(TokenReader& answer);
 
 void ListIpcvaCameras(TokenWriter& list);
 void ListIpcvaSettingCamera(TokenWriter& list);

@@ -12,11 +12,15 @@ void ListHeatmapSettings(TokenWriter& list) {
         AddSettings(list, HeatmapRecords(), camera, HeatmapSection(camera));
 }
 
-void ApplyHeatmapAnswer(TokenReader& answer) {
+bool ApplyHeatmapAnswer(TokenReader& answer) {
+    bool saved = true;
     while (const auto key = answer.Next()) {
-        const auto stored = StoreSetting(*key, answer, HeatmapRecords(), HeatmapSection);
-        if (stored && key == "Apply") theApp.heatmap.m_bHeatmapApply.Set(stored->camera, stored->value == 1);
+        if (const auto stored = StoreSetting(*key, answer, HeatmapRecords(), HeatmapSection)) {
+            saved &= stored->saved;
+            if (key == "Apply") theApp.heatmap.m_bHeatmapApply.Set(stored->camera, stored->value == 1);
+        }
     }
+    return saved;
 }
 
 }  // namespace lumora

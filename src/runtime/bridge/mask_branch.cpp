@@ -24,19 +24,11 @@ void AddRegion(TokenWriter& list, int camera, MaskSet set, const MaskSettings& s
     list.AddRects(*rects);
 }
 
-/// False if the record ends the answer.
-bool StoreRegion(TokenReader& operands, MaskSet set) {
+/// Passes on a camera and the text after it. False only if `store` fails.
+bool StoreCameraText(TokenReader& operands, bool (*store)(int camera, const std::string& text)) {
     const auto camera = operands.Camera();
-    if (!camera) return false;
-    if (const auto rects = operands.RegionRects())
-        theApp.mask[*camera].Layer(set).Store(*rects, theApp.IsRightToLeft());
-    return true;
-}
-
-/// Passes on a camera and the text after it.
-void WithCameraText(TokenReader& operands, void (*store)(int camera, const std::string& text)) {
-    const auto camera = operands.Camera();
-    if (const auto text = camera ? operands.Next() : std::nullopt) store(*camera, std::string(*text));
+    const auto text = camera ? operands.Next() : std::nullopt;
+    return !text || store(*camera, std::string(*text));
 }
 
 }  // namespace
@@ -53,22 +45,30 @@ void ListMaskSettings(TokenWriter& list) {
     }
 }
 
-void ApplyMaskAnswer(TokenReader& answer) {
+bool ApplyMaskAnswer(TokenReader& answer) {
     // Done first, so that it holds however the answer ends. The lock keeps the lists from being rebuilt.
     theApp.mask.MarkAllChanged();
     theApp.mask.ForgetRereadLists();
 
+    Patience patience;
+    bool saved = true;
     while (const auto key = answer.Next()) {
         if (const auto set = std::ranges::find(kMaskSets, *key, RegionKey); set != kMaskSets.end()) {
-            if (!StoreRegion(answer, *set)) return;
+            const auto camera = answer.Camera();
+            if (!camera) break;
+            if (const auto rects = answer.RegionRects())
+                saved &= theApp.mask[*camera].Layer(*set).Store(*rects, theApp.IsRightToLeft(), patience);
         } else if (key == "RgnChange") {
             if (const auto camera = answer.Camera()) theApp.mask[*camera].ScaleMaskRegions();
         } else if (key == "ApplyProtection") {
-            WithCameraText(answer, [](int camera, auto& text) { theApp.mask[camera].StoreSwitch(text); });
+            saved &=
+                StoreCameraText(answer, [](int c, auto& text) { return theApp.mask[c].StoreSwitch(text); });
         } else if (key == "Blur") {
-            WithCameraText(answer, [](int camera, auto& text) { MaskSettings(camera).WriteBlur(text); });
+            saved &=
+                StoreCameraText(answer, [](int c, auto& text) { return MaskSettings(c).WriteBlur(text); });
         }
     }
+    return saved;
 }
 
 }  // namespace lumora

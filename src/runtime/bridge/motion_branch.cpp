@@ -57,13 +57,18 @@ public:
     void Commit() {
         const auto camera = std::exchange(m_camera, std::nullopt);
         const auto records = std::exchange(m_records, {});
-        if (camera && MotionRegionFile::Write(*camera, records) && !records.empty())
-            WriteMotionStoredSize(*camera);
+        if (!camera) return;
+        m_saved &= MotionRegionFile::Write(*camera, records, m_patience) &&
+                   (records.empty() || WriteMotionStoredSize(*camera));
     }
+
+    bool AllSaved() const { return m_saved; }
 
 private:
     std::optional<int> m_camera;
     std::vector<LevelRecord> m_records;
+    Patience m_patience;
+    bool m_saved = true;
 };
 
 }  // namespace
@@ -78,8 +83,9 @@ void ListMotionSettings(TokenWriter& list) {
     }
 }
 
-void ApplyMotionAnswer(TokenReader& answer) {
+bool ApplyMotionAnswer(TokenReader& answer) {
     PendingRegions regions;
+    bool saved = true;
     while (const auto key = answer.Next()) {
         if (key == "RgnIndexCam") {
             if (const auto camera = answer.Int()) regions.Begin(*camera);
@@ -93,10 +99,12 @@ void ApplyMotionAnswer(TokenReader& answer) {
                 MotionDetectionOpen(camera, kStandardSize.width, kStandardSize.height);
             }
         } else if (const auto stored = StoreSetting(*key, answer, MotionRecords(), MotionSection)) {
+            saved &= stored->saved;
             if (key == "Apply") theApp.motion.m_bMotionApply.Set(stored->camera, stored->value == 1);
         }
     }
     regions.Commit();
+    return saved && regions.AllSaved();
 }
 
 }  // namespace lumora

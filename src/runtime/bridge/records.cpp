@@ -54,8 +54,9 @@ std::optional<StoredSetting> StoreSetting(std::string_view token, TokenReader& o
     }
 
     const IniSection section = sectionOf(*camera);
-    for (size_t i = 0; i < keys.size(); ++i) section.Write(keys[i].name, values[i]);
-    return StoredSetting{*camera, values[0]};
+    bool saved = true;
+    for (size_t i = 0; i < keys.size(); ++i) saved &= section.Write(keys[i].name, values[i]);
+    return StoredSetting{*camera, values[0], saved};
 }
 
 }  // namespace lumora

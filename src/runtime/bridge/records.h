@@ -23,6 +23,7 @@ struct StoredSetting {
     int camera;
     /// The first, if the record has several.
     int value;
+    bool saved;
 };
 
 /// If `token` begins one of the records, and its operands are all there, writes them to the camera's

@@ -16,11 +16,11 @@ void AddExcludedArea(TokenWriter& list, int camera) {
     list.AddRegionRects(ToStandardFrame(*rects, ReadSceneStoredSize(camera)));
 }
 
-void StoreExcludedArea(int camera, std::span<const Rect> rects) {
+bool StoreExcludedArea(int camera, std::span<const Rect> rects, Patience& patience) {
     const RegionFile file = RegionFile::SceneMask(camera);
     const RectList region = Region::FromRects(rects).Rects();
-    if (!IsStorable(region)) return file.Delete();
-    if (file.Write(region)) WriteSceneStoredSize(camera);
+    if (!IsStorable(region)) return file.Delete(patience);
+    return file.Write(region, patience) && WriteSceneStoredSize(camera);
 }
 
 /// An answer on another thread may be replacing the text.
@@ -29,9 +29,9 @@ std::string CurrentWavePath() {
     return theApp.scene.m_strWavePath;
 }
 
-void StoreWavePath(std::string_view path) {
+bool StoreWavePath(std::string_view path) {
     theApp.scene.m_strWavePath = path;
-    WriteSceneWavePath(theApp.scene.m_strWavePath);
+    return WriteSceneWavePath(theApp.scene.m_strWavePath);
 }
 
 }  // namespace
@@ -45,24 +45,29 @@ void ListSceneSettings(TokenWriter& list) {
     list.Add("WavePath", ReadSceneWavePath(CurrentWavePath()));
 }
 
-void ApplySceneAnswer(TokenReader& answer) {
+bool ApplySceneAnswer(TokenReader& answer) {
+    Patience patience;
+    bool saved = true;
     while (const auto key = answer.Next()) {
         if (key == "RgnIndex") {
             const auto camera = answer.Camera();
-            if (!camera) return;
-            if (const auto rects = answer.RegionRects()) StoreExcludedArea(*camera, *rects);
+            if (!camera) break;
+            if (const auto rects = answer.RegionRects())
+                saved &= StoreExcludedArea(*camera, *rects, patience);
         } else if (key == "WavePath") {
-            if (const auto path = answer.Next()) StoreWavePath(*path);
+            if (const auto path = answer.Next()) saved &= StoreWavePath(*path);
         } else if (key == "NonStopClose") {
             for (const int camera : answer.CameraList()) SceneChangeDetectionClose(camera);
         } else if (key == "NonStopOpen") {
             for (const int camera : answer.CameraList())
                 SceneChangeDetectionOpen(camera, kStandardSize.width, kStandardSize.height);
         } else if (const auto stored = StoreSetting(*key, answer, SceneRecords(), SceneSection)) {
+            saved &= stored->saved;
             if (key == "ApplyFocus") theApp.scene.m_bApplyFocus.Set(stored->camera, stored->value == 1);
             if (key == "ApplyView") theApp.scene.m_bApplyView.Set(stored->camera, stored->value == 1);
         }
     }
+    return saved;
 }
 
 }  // namespace lumora

@@ -11,7 +11,7 @@ namespace {
 struct Branch {
     std::string_view dialogName;
     void (*list)(TokenWriter&);
-    void (*apply)(TokenReader&);
+    bool (*apply)(TokenReader&);
 };
 
 constexpr Branch kBranches[] = {
@@ -63,11 +63,12 @@ void CVideoProcessData::InitDlg(char* dialogName, int& count, char**& tokens, in
 void CVideoProcessData::QmData_Answer(char* dialogName, int count, char** tokens) {
     const Branch* branch = FindBranch(dialogName);
     if (!branch || !branch->apply) return;
-    Guarded([&] {
+    const bool saved = Guarded([&] {
         std::scoped_lock lock(g_csApp);
         TokenReader answer(count, tokens);
-        branch->apply(answer);
+        return branch->apply(answer);
     });
+    ReportUnlessSaved(saved, "QmData_Answer");
 }
 
 void CVideoProcessData::QmData_SetCallBack(DialogAnswerCallback callback) {

@@ -78,29 +78,26 @@ SettingRecords HeatmapRecords() {
     return kRecords;
 }
 
-std::optional<HeatmapAreaFile> HeatmapAreaFile::Read(int camera, size_t maxRegionBytes) {
-    constexpr size_t kLeadingBytes = sizeof(Size) + sizeof(int32_t);
-    const auto bytes =
-        ReadFileBytes(theApp.heatmap.locations.AreaFile(camera), kLeadingBytes + maxRegionBytes);
+std::optional<HeatmapAreaFile> HeatmapAreaFile::Read(int camera) {
+    constexpr size_t kAnyLength = INT32_MAX;
+    const auto bytes = ReadFileBytes(theApp.heatmap.locations.AreaFile(camera), kAnyLength);
     if (!bytes) return std::nullopt;
 
     ByteReader reader(*bytes);
     const Size size = reader.Read<Size>().value_or(Size{});
-    auto rects = ReadRegionBlock(reader, maxRegionBytes);
+    auto rects = ReadRegionBlock(reader, kAnyLength);
     if (size.IsEmpty() || !rects) return std::nullopt;
     return HeatmapAreaFile{size, std::move(*rects)};
 }
 
 bool HeatmapAreaFile::Write(int camera) const {
     const std::string path = theApp.heatmap.locations.AreaFile(camera);
-    if (rects.empty()) {
-        RemoveFile(path);
-        return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES;
-    }
+    Patience patience;
+    if (rects.empty()) return RemoveFile(path, patience);
     Bytes bytes;
     AppendBytes(bytes, drawingSize);
     AppendRegionBlock(bytes, rects);
-    return ReplaceFileBytes(path, bytes);
+    return ReplaceFileBytes(path, bytes, patience);
 }
 
 }  // namespace lumora

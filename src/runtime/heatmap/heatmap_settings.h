@@ -38,10 +38,10 @@ struct HeatmapAreaFile {
     Size drawingSize;
     RectList rects;
 
-    /// Nothing if the file is missing, has no drawing size, or has no or too much region data.
-    static std::optional<HeatmapAreaFile> Read(int camera, size_t maxRegionBytes = INT32_MAX);
+    /// Nothing if the file is missing, has no drawing size, or has no region data.
+    static std::optional<HeatmapAreaFile> Read(int camera);
 
-    /// Without rectangles the file is deleted. On failure the old file stays whole.
+    /// Without rectangles the file is deleted.
     bool Write(int camera) const;
 };
 

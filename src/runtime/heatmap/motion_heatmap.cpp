@@ -33,7 +33,8 @@ bool Differ(const HeatmapDisplaySettings& stored, const CHeatmapEngine::Setting&
            stored.progression == otherProgression || stored.autoThreshold != current.style.automatic;
 }
 
-void AddAreas(CHeatmapEngine& engine, const std::optional<HeatmapAreaFile>& file) {
+void AddAreas(CHeatmapEngine& engine, int camera) {
+    const auto file = HeatmapAreaFile::Read(camera);
     if (!file) return;
     const bool mirrored = theApp.IsRightToLeft();
     for (const Rect& rect : Region::FromRects(file->rects).Rects())
@@ -45,7 +46,7 @@ CHeatmapEngine* BuildEngine(int camera) {
         kDefaultSensitivity, ReadHeatmapOptions(camera),
         std::bind_front(&WorkerPool::MakeWorker, &theApp.heatmap.workers));
     Apply(*engine, HeatmapDisplaySettings::Read(camera));
-    AddAreas(*engine, HeatmapAreaFile::Read(camera, kMaxSmallRegionBytes));
+    AddAreas(*engine, camera);
     return engine.release();
 }
 
@@ -54,7 +55,7 @@ bool Reload(CHeatmapEngine& engine, int camera) {
     const bool changed = Differ(stored, engine.GetHeatmapSetting());
     if (changed) Apply(engine, stored);
     engine.ClearHeatmapArea();
-    AddAreas(engine, HeatmapAreaFile::Read(camera));
+    AddAreas(engine, camera);
     return changed;
 }
 

@@ -45,7 +45,7 @@ void LUMORA_CALL IPCVA_GetState(int camera, unsigned char** switches, int* count
 }
 
 void LUMORA_CALL SetCameraType(int camera, int type) {
-    Guarded([&] { WriteCameraType(camera, type & 0xFF); });
+    ReportUnlessSaved(Guarded([&] { return WriteCameraType(camera, type & 0xFF); }), "SetCameraType");
 }
 
 int LUMORA_CALL Add_IPCVA_Camera(int camera) {

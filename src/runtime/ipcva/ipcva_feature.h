@@ -2,29 +2,56 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "base/cameras.h"
+#include "base/geometry.h"
 #include "lumora/ipcva.h"
 #include "runtime/exports.h"
 
 namespace lumora {
 
+/// A camera's analysis areas, in its own coordinates.
+struct AnalysisAreaSet {
+    static constexpr int kFree = -1;
+
+    struct Slot {
+        /// The sensitivity, or kFree.
+        int id = kFree;
+        Rect rect;
+    };
+
+    /// Empty if the host has not said.
+    Size space;
+    std::array<Slot, 8> slots;
+    /// The areas are a default that neither the host nor the user has chosen.
+    bool standIns = true;
+};
+
+/// What passes between the host and the motion dialog for one camera.
+struct AreaExchange {
+    IPCVA_Setting record = {};
+    /// As the dialog last took or confirmed them: taking empties the record. A new record voids them.
+    std::optional<AnalysisAreaSet> remembered = {};
+};
+
 /// The cameras' area records. Any thread may use them, and none sees a record half written.
 class IpcvaAreaTable {
 public:
     IpcvaAreaTable() {
-        for (IPCVA_Setting& record : m_records) std::ranges::fill(record.nRegionId, -1);
+        for (AreaExchange& exchange : m_exchanges)
+            std::ranges::fill(exchange.record.nRegionId, AnalysisAreaSet::kFree);
     }
 
-    /// Runs `action` on the record of a camera 0..63, under the table's lock.
+    /// Runs `action` on the AreaExchange of a camera 0..63, under the table's lock.
     auto With(int camera, auto action) {
         std::scoped_lock lock(m_lock);
-        return action(m_records[camera]);
+        return action(m_exchanges[camera]);
     }
 
 private:
     CCriticalSection m_lock;
-    PerCamera<IPCVA_Setting> m_records = {};
+    PerCamera<AreaExchange> m_exchanges;
 };
 
 /// What the library knows of the analyses that IP cameras run themselves.

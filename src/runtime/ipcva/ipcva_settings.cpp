@@ -25,23 +25,24 @@ IpcvaSwitches ReadIpcvaSwitches(int camera) {
     return switches;
 }
 
-void WriteIpcvaSwitches(int camera, const IpcvaSwitches& switches) {
+bool WriteIpcvaSwitches(int camera, const IpcvaSwitches& switches) {
     const IniSection section = Section(camera);
-    for (int i = 0; i < kIpcAnalysisCount; ++i) section.Write(kSwitchKeys[i], switches[i]);
+    bool saved = true;
+    for (int i = 0; i < kIpcAnalysisCount; ++i) saved &= section.Write(kSwitchKeys[i], switches[i]);
+    return saved;
 }
 
-void WriteIpcvaMotion(int camera, bool on) {
-    Section(camera).Write(kSwitchKeys[kIpcMotion], on);
+bool WriteIpcvaMotion(int camera, bool on) {
+    return Section(camera).Write(kSwitchKeys[kIpcMotion], on);
 }
 
 bool ReadIsRK7300(int camera) {
     return Section(camera).Int(kIsRK7300, 0) != 0;
 }
 
-void WriteCameraType(int camera, int type) {
+bool WriteCameraType(int camera, int type) {
     const int previous = ReadIsRK7300(camera);
-    Section(camera).Write(kIsRK7300, type);
-    if (type != previous) WriteIpcvaSwitches(camera, {});
+    return Section(camera).Write(kIsRK7300, type) && (type == previous || WriteIpcvaSwitches(camera, {}));
 }
 
 HostCamera HostCamera::Read(int camera) {

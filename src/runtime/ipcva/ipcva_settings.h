@@ -21,14 +21,14 @@ using IpcvaSwitches = std::array<bool, kIpcAnalysisCount>;
 
 /// As stored: any value but 0 is on.
 IpcvaSwitches ReadIpcvaSwitches(int camera);
-void WriteIpcvaSwitches(int camera, const IpcvaSwitches& switches);
-void WriteIpcvaMotion(int camera, bool on);
+bool WriteIpcvaSwitches(int camera, const IpcvaSwitches& switches);
+bool WriteIpcvaMotion(int camera, bool on);
 
 /// Whether the camera is of the model that has more analyses than motion.
 bool ReadIsRK7300(int camera);
 
 /// A change of model switches every analysis off.
-void WriteCameraType(int camera, int type);
+bool WriteCameraType(int camera, int type);
 
 /// What the host's list says of a camera.
 struct HostCamera {

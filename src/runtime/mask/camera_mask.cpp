@@ -20,9 +20,9 @@ void CameraMask::SetDeclared(bool declared) {
     if (declared) ForgetHardwareSlots();
 }
 
-void CameraMask::StoreSwitch(const std::string& text) {
+bool CameraMask::StoreSwitch(const std::string& text) {
     m_bApplyProtection = ParseDecimal(text) != 0;
-    MaskSettings(m_camera).WriteApplyProtection(text);
+    return MaskSettings(m_camera).WriteApplyProtection(text);
 }
 
 void CameraMask::ScaleMaskRegions() {
@@ -55,7 +55,6 @@ std::span<Rect> CameraMask::RereadRectangles(MaskSet set, Size frame) {
 void CameraMask::FillCodecRecord(CodecMaskRecord& record, Size frame, const char* text, bool mirrored) {
     constexpr int kMaskGiven = 220;
     Layer(MaskSet::Recoverable).BuildForCodec(frame, mirrored, m_MaskRgnData);
-    if (m_MaskRgnData.data.empty()) return;
 
     record.regionBytes = m_MaskRgnData.data.size();
     record.maskKind = kMaskGiven;

@@ -24,8 +24,8 @@ public:
     /// Whether masking is switched on. Needs no lock.
     bool IsOn() const { return m_bApplyProtection; }
 
-    /// Stores the text as it is; its number is the live switch.
-    void StoreSwitch(const std::string& text);
+    /// Stores the text as it is; its number is the live switch, even if storing fails.
+    bool StoreSwitch(const std::string& text);
 
     void SetOpened(bool opened) { m_bMaskOpened = opened; }
 
@@ -43,7 +43,7 @@ public:
 
     std::span<Rect> RereadRectangles(MaskSet set, Size frame);
 
-    /// Leaves the record alone if there is no mask to give.
+    /// Only for a recoverable set that has a host region.
     void FillCodecRecord(CodecMaskRecord& record, Size frame, const char* text, bool mirrored);
     void FillHardwareRecord(HwMaskRecord& record, Size frame, int value);
 

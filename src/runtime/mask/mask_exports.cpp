@@ -58,7 +58,10 @@ int LUMORA_CALL VideoProtectionAddCallbackFunction(MaskStateCallback callback) {
 }
 
 int LUMORA_CALL VideoProtectionOpen(int camera, int /*width*/, int /*height*/) {
-    return WithMask(camera, [&](CameraMask&) { theApp.mask.Open(camera); });
+    return WithMask(camera, [&](CameraMask&) {
+        theApp.GetLanguageLayout();  // Settled now: the codec may ask from a thread without COM.
+        theApp.mask.Open(camera);
+    });
 }
 
 int LUMORA_CALL VideoProtectionClose(int camera) {
@@ -74,7 +77,9 @@ void LUMORA_CALL VideoProtectionGetState(int camera, char* unrecoverablePresent,
 }
 
 void LUMORA_CALL VideoProtectionSetEnableFlag(int camera, int on) {
-    WithMask(camera, [&](CameraMask& mask) { mask.StoreSwitch(on == 1 ? "1" : "0"); });
+    WithMask(camera, [&](CameraMask& mask) {
+        ReportUnlessSaved(mask.StoreSwitch(on == 1 ? "1" : "0"), "VideoProtectionSetEnableFlag");
+    });
 }
 
 int LUMORA_CALL VideoProcessMaskReLoadFromIni(int) {
@@ -120,7 +125,8 @@ void LUMORA_CALL GetCodecMaskParameter(CodecMaskRecord* record, int camera, int 
     if (!record || !enable) return;
     WithMask(camera, [&](CameraMask& mask) {
         record->maskKind = 0;
-        if (enable[0] != '0') mask.FillCodecRecord(*record, {width, height}, text, theApp.IsRightToLeft());
+        if (enable[0] != '0' && mask.Layer(MaskSet::Recoverable).HasHostRegion())
+            mask.FillCodecRecord(*record, {width, height}, text, theApp.IsRightToLeft());
     });
 }
 

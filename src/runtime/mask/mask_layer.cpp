@@ -33,19 +33,18 @@ bool MaskLayer::LoadRegion(const MaskSettings& settings) {
     return found;
 }
 
-void MaskLayer::Store(std::span<const Rect> rects, bool mirrored) {
+bool MaskLayer::Store(std::span<const Rect> rects, bool mirrored, Patience& patience) {
     const MaskSettings settings(m_camera);
     RectList region = Region::FromRects(rects).Rects();
     m_bMaskLoaded = IsStorable(region);
     if (!m_bMaskLoaded) {
         m_rgnMask.reset();
-        settings.File(m_set).Delete();
-        return;
+        return settings.File(m_set).Delete(patience);
     }
     m_rgnMask = std::move(region);
     m_storedSize = kStandardSize;
     m_nRTLFlag = mirrored;
-    if (settings.File(m_set).Write(*m_rgnMask)) settings.WriteLayout(m_set, mirrored);
+    return settings.File(m_set).Write(*m_rgnMask, patience) && settings.WriteLayout(m_set, mirrored);
 }
 
 void MaskLayer::BuildList() {
@@ -56,12 +55,17 @@ void MaskLayer::BuildList() {
 }
 
 void MaskLayer::PaintLive(const FrameView& canvas) const {
-    const bool mirrored = m_nRTLFlag != 0 && canvas.format == PixelFormat::Yuy2;
-    if (m_bMaskLoaded) PaintMask(canvas, m_set, m_MaskRects, ReferenceSize(m_storedSize), mirrored);
+    Paint(canvas, ReferenceSize(m_storedSize));
 }
 
 void MaskLayer::PaintRecorded(const FrameView& canvas) const {
-    if (m_bMaskLoaded) PaintMask(canvas, m_set, m_MaskRects, m_storedSize, false);
+    Paint(canvas, m_storedSize);
+}
+
+void MaskLayer::Paint(const FrameView& canvas, Size space) const {
+    // 24-bit frames have never been mirrored, and stored masks may have been drawn to suit that.
+    const bool mirrored = m_nRTLFlag != 0 && canvas.format == PixelFormat::Yuy2;
+    if (m_bMaskLoaded) PaintMask(canvas, m_set, m_MaskRects, space, mirrored);
 }
 
 std::span<Rect> MaskLayer::Rectangles(Size frame) {
@@ -86,7 +90,7 @@ void MaskLayer::Reread(Size frame, HostRects& out) const {
                RereadScale(settings.StoredSize(m_set), frame));
 }
 
-void MaskLayer::BuildForCodec(Size frame, bool mirrored, HostRegion& out) {
+void MaskLayer::BuildForCodec(Size frame, bool mirrored, HostRegion& out) const {
     MaskScale scale = MaskScale::Between(m_storedSize, frame);
     if (mirrored) scale.mirrorWidth = frame.width;
     BuildRegionData(frame, scale, out);
@@ -102,10 +106,9 @@ void MaskLayer::BuildForHardware(Size frame, HostRegion& out) {
     BuildRegionData(frame, HardwareScale(m_storedSize, frame, m_nRTLFlag != 0), out);
 }
 
-void MaskLayer::BuildRegionData(Size frame, const MaskScale& scale, HostRegion& out) {
+void MaskLayer::BuildRegionData(Size frame, const MaskScale& scale, HostRegion& out) const {
     out.data.clear();
-    if (m_rgnMask && !IsStorable(*m_rgnMask, kMaxSmallRegionBytes)) m_rgnMask.reset();
-    if (!m_rgnMask) return;
+    if (!HasHostRegion()) return;
 
     // Receivers get the header of the stored region, with its unscaled bounds.
     out.data.reserve(kMaxSmallRegionBytes + 1);

@@ -43,8 +43,8 @@ public:
     void Load();
 
     /// Replaces the region, in memory and on disk, by the union of rectangles in the standard frame.
-    /// If that is empty or too large to store, the set is removed.
-    void Store(std::span<const Rect> rects, bool mirrored);
+    /// If that is empty or too large to store, the set is removed. False if only the memory has changed.
+    bool Store(std::span<const Rect> rects, bool mirrored, Patience& patience);
 
     /// Puts the region into effect for painting, and lets Rectangles hand it out.
     void BuildList();
@@ -59,7 +59,10 @@ public:
     /// Reads the files and leaves the live state alone.
     void Reread(Size frame, HostRects& out) const;
 
-    void BuildForCodec(Size frame, bool mirrored, HostRegion& out);
+    /// Whether there is a region that codecs and cameras can take. A larger one is still painted.
+    bool HasHostRegion() const { return m_rgnMask && IsStorable(*m_rgnMask, kMaxSmallRegionBytes); }
+
+    void BuildForCodec(Size frame, bool mirrored, HostRegion& out) const;
 
     /// Reads the files into the live state first.
     void BuildForHardware(Size frame, HostRegion& out);
@@ -67,7 +70,8 @@ public:
 private:
     /// False if there is no file.
     bool LoadRegion(const MaskSettings& settings);
-    void BuildRegionData(Size frame, const MaskScale& scale, HostRegion& out);
+    void Paint(const FrameView& canvas, Size space) const;
+    void BuildRegionData(Size frame, const MaskScale& scale, HostRegion& out) const;
 
     int m_camera;
     MaskSet m_set;

@@ -51,17 +51,17 @@ int MaskSettings::Blur() const {
     return ParseDecimal(m_section.Text(kBlurKey, "0"));
 }
 
-void MaskSettings::WriteLayout(MaskSet set, bool mirrored) const {
-    m_section.Write(SizeKey(set), kStandardSizeText);
-    m_section.Write(MirrorKey(set), mirrored ? 1 : 0);
+bool MaskSettings::WriteLayout(MaskSet set, bool mirrored) const {
+    return m_section.Write(SizeKey(set), kStandardSizeText) &&
+           m_section.Write(MirrorKey(set), mirrored ? 1 : 0);
 }
 
-void MaskSettings::WriteApplyProtection(const std::string& text) const {
-    m_section.Write(kApplyKey, text);
+bool MaskSettings::WriteApplyProtection(const std::string& text) const {
+    return m_section.Write(kApplyKey, text);
 }
 
-void MaskSettings::WriteBlur(const std::string& text) const {
-    m_section.Write(kBlurKey, text);
+bool MaskSettings::WriteBlur(const std::string& text) const {
+    return m_section.Write(kBlurKey, text);
 }
 
 }  // namespace lumora

@@ -31,9 +31,9 @@ public:
     int Blur() const;
 
     /// Records that the set's region is now in the standard frame.
-    void WriteLayout(MaskSet set, bool mirrored) const;
-    void WriteApplyProtection(const std::string& text) const;
-    void WriteBlur(const std::string& text) const;
+    bool WriteLayout(MaskSet set, bool mirrored) const;
+    bool WriteApplyProtection(const std::string& text) const;
+    bool WriteBlur(const std::string& text) const;
 
 private:
     int m_camera;

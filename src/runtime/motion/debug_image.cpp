@@ -32,7 +32,8 @@ void SaveDebugImage(const FrameView& frame, int tag) {
     char path[MAX_PATH];
     std::snprintf(path, sizeof path, "D://img//ZBar_ERROR_%d_%dx%d_%d_%d.bmp", tag, width, height,
                   imagesWritten++, reinterpret_cast<int>(frame.pixels));
-    ReplaceFileBytes(path, file);
+    Patience patience;
+    ReplaceFileBytes(path, file, patience);
 }
 
 }  // namespace lumora

@@ -26,7 +26,8 @@ Rect PlaceStoredRect(const Rect& rect, Size stored, bool mirrored) {
 }
 
 /// Without a region file the engine keeps its areas.
-void LoadRegions(CMotionEngine& engine, int camera, bool mirrored) {
+void LoadRegions(CMotionEngine& engine, int camera) {
+    const bool mirrored = theApp.IsRightToLeft();
     const auto file = MotionRegionFile::Read(camera);
     if (!file) return;
 
@@ -45,7 +46,6 @@ void LoadRegions(CMotionEngine& engine, int camera, bool mirrored) {
 }
 
 CMotionEngine* BuildEngine(int camera) {
-    const bool mirrored = theApp.IsRightToLeft();
     const auto settings = MotionDetectionSettings::Read(camera);
     auto engine = std::make_unique<Shared<CMotionEngine>>(MotionSetup{
         .options = settings.Options(),
@@ -55,7 +55,7 @@ CMotionEngine* BuildEngine(int camera) {
     });
     engine->SetBGModel(settings.enableGaussian);
     engine->SetDrawRect(ReadMotionDrawsRects());
-    LoadRegions(*engine, camera, mirrored);
+    LoadRegions(*engine, camera);
     return engine.release();
 }
 
@@ -103,8 +103,7 @@ void CQmMotionDetection::DelMotionArea(int x1, int y1, int x2, int y2, int width
 }
 
 void CQmMotionDetection::UpdateSensitivity(int) {
-    // Unlike the first load, a reload never mirrors.
-    Forward(m_pEngine, LoadRegions, m_nCamera, false);
+    Forward(m_pEngine, LoadRegions, m_nCamera);
     DebugText("Pellow VideoProcess UpdateSensitivity");
 }
 

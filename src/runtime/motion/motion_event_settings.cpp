@@ -28,9 +28,10 @@ struct KeyReader {
 
 struct KeyWriter {
     IniSection section;
+    mutable bool saved = true;
 
     void operator()(const char* key, const auto& value, auto... /*bounds*/) const {
-        section.Write(key, value);
+        saved &= section.Write(key, value);
     }
 };
 
@@ -92,12 +93,16 @@ void WritePolygons(const KeyWriter& key, const PVDMaskSetting& mask) {
 
 }  // namespace
 
-void AlarmSound::Write(int camera) const {
-    VisitSound(KeyWriter{MotionSection(camera)}, *this);
+bool AlarmSound::Write(int camera) const {
+    const KeyWriter key{MotionSection(camera)};
+    VisitSound(key, *this);
+    return key.saved;
 }
 
-void EventRecording::Write(int camera) const {
-    VisitRecording(KeyWriter{MotionSection(camera)}, *this);
+bool EventRecording::Write(int camera) const {
+    const KeyWriter key{MotionSection(camera)};
+    VisitRecording(key, *this);
+    return key.saved;
 }
 
 MotionEventSettings MotionEventSettings::Read(int camera) {
@@ -121,7 +126,7 @@ PvdSettings PvdSettings::Read(int camera) {
     return pvd;
 }
 
-void WriteEventKeys(int camera, const MotionEventSettings& events, bool motionMap, const PvdSettings& pvd) {
+bool WriteEventKeys(int camera, const MotionEventSettings& events, bool motionMap, const PvdSettings& pvd) {
     const KeyWriter key{MotionSection(camera)};
     VisitActions(key, events);
     key("Event_Trigger",
@@ -130,9 +135,10 @@ void WriteEventKeys(int camera, const MotionEventSettings& events, bool motionMa
     VisitRecording(key, events.recording);
     VisitPvdRecordType(key, pvd);
     VisitSound(key, events.sound);
-    WriteMotionMapSwitch(camera, motionMap);
+    key.saved &= WriteMotionMapSwitch(camera, motionMap);
     VisitPvd(key, pvd);
     WritePolygons(key, pvd.mask);
+    return key.saved;
 }
 
 OutputCounts OutputCounts::Read() {

@@ -13,7 +13,7 @@ struct AlarmSound {
     int index = 0;
     std::string path;
 
-    void Write(int camera) const;
+    bool Write(int camera) const;
 };
 
 struct EventRecording {
@@ -21,7 +21,7 @@ struct EventRecording {
     /// 0 as an urgent event, 1 as a general one.
     int type = 0;
 
-    void Write(int camera) const;
+    bool Write(int camera) const;
 };
 
 struct EventOutput {
@@ -60,7 +60,7 @@ struct PvdSettings {
 };
 
 /// In one call, since the keys of the three alternate in the file.
-void WriteEventKeys(int camera, const MotionEventSettings& events, bool motionMap, const PvdSettings& pvd);
+bool WriteEventKeys(int camera, const MotionEventSettings& events, bool motionMap, const PvdSettings& pvd);
 
 /// How many outputs the host's installation has.
 struct OutputCounts {

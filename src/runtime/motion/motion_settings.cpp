@@ -73,16 +73,16 @@ bool ReadMotionMapSwitch(int camera) {
     return MotionSection(camera).Int(kMotionMap, 0) != 0;
 }
 
-void WriteMotionMapSwitch(int camera, bool on) {
-    MotionSection(camera).Write(kMotionMap, on);
+bool WriteMotionMapSwitch(int camera, bool on) {
+    return MotionSection(camera).Write(kMotionMap, on);
 }
 
 Size ReadMotionStoredSize(int camera) {
     return ParseStoredSize(MotionSection(camera).Text(kVideoSize, kStandardSizeText));
 }
 
-void WriteMotionStoredSize(int camera) {
-    MotionSection(camera).Write(kVideoSize, kStandardSizeText);
+bool WriteMotionStoredSize(int camera) {
+    return MotionSection(camera).Write(kVideoSize, kStandardSizeText);
 }
 
 }  // namespace lumora

@@ -52,10 +52,10 @@ MotionConstants ReadMotionConstants();
 bool ReadMotionDrawsRects();
 
 bool ReadMotionMapSwitch(int camera);
-void WriteMotionMapSwitch(int camera, bool on);
+bool WriteMotionMapSwitch(int camera, bool on);
 
 /// The frame size of the camera's region file.
 Size ReadMotionStoredSize(int camera);
-void WriteMotionStoredSize(int camera);
+bool WriteMotionStoredSize(int camera);
 
 }  // namespace lumora

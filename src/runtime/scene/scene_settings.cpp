@@ -103,8 +103,8 @@ Size ReadSceneStoredSize(int camera) {
     return ParseStoredSize(SceneSection(camera).Text(kVideoSize, kStandardSizeText));
 }
 
-void WriteSceneStoredSize(int camera) {
-    SceneSection(camera).Write(kVideoSize, kStandardSizeText);
+bool WriteSceneStoredSize(int camera) {
+    return SceneSection(camera).Write(kVideoSize, kStandardSizeText);
 }
 
 }  // namespace lumora

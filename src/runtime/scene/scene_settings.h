@@ -40,6 +40,6 @@ bool WriteSceneWavePath(const std::string& path);
 
 /// The frame size of the camera's region file.
 Size ReadSceneStoredSize(int camera);
-void WriteSceneStoredSize(int camera);
+bool WriteSceneStoredSize(int camera);
 
 }  // namespace lumora

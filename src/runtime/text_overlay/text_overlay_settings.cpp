@@ -42,20 +42,21 @@ TextOverlaySettings ReadTextOverlaySettings(int camera) {
     return settings;
 }
 
-void WriteTextOverlaySettings(int camera, const TextOverlaySettings& settings) {
+bool WriteTextOverlaySettings(int camera, const TextOverlaySettings& settings) {
     const IniSection section = Section(camera);
+    bool saved = true;
     for (int type = 0; type < kOverlayTypeCount; ++type)
-        section.Write(kShownKeys[type], settings.texts[type].shown);
-    for (int type = 0; type < kOverlayTypeCount; ++type) {
-        section.Write(kCornerKeys[type], static_cast<int>(settings.texts[type].corner));
-    }
-    WriteOverlayFont(camera, settings.font);
+        saved &= section.Write(kShownKeys[type], settings.texts[type].shown);
+    for (int type = 0; type < kOverlayTypeCount; ++type)
+        saved &= section.Write(kCornerKeys[type], static_cast<int>(settings.texts[type].corner));
+    return WriteOverlayFont(camera, settings.font) && saved;
 }
 
-void WriteOverlayFont(int camera, const OverlayFont& font) {
+bool WriteOverlayFont(int camera, const OverlayFont& font) {
     const IniSection section = Section(camera);
-    section.Write(kFaceKey, font.face);
-    ForEachNumber(font, [&](const char* key, int number) { section.Write(key, number); });
+    bool saved = section.Write(kFaceKey, font.face);
+    ForEachNumber(font, [&](const char* key, int number) { saved &= section.Write(key, number); });
+    return saved;
 }
 
 }  // namespace lumora

@@ -37,7 +37,7 @@ struct TextOverlaySettings {
 };
 
 TextOverlaySettings ReadTextOverlaySettings(int camera);
-void WriteTextOverlaySettings(int camera, const TextOverlaySettings& settings);
-void WriteOverlayFont(int camera, const OverlayFont& font);
+bool WriteTextOverlaySettings(int camera, const TextOverlaySettings& settings);
+bool WriteOverlayFont(int camera, const OverlayFont& font);
 
 }  // namespace lumora

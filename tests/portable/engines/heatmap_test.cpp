@@ -14,11 +14,13 @@ constexpr int kObjectCell = 60 * kGridSize.width + 60;
 
 class HeatmapTest : public testing::Test {
 protected:
+    /// At ten frames a second every frame is analysed, and its result is that of the frame before.
     bool Feed(const TestFrame& frame, int times = 1) {
         bool result = false;
         while (times--) {
             shown = frame;
             result = engine.MotionHeatmap({shown.data(), shown.size}, now += 100);
+            workers.Run();
         }
         return result;
     }
@@ -33,7 +35,8 @@ protected:
         return grid[cell];
     }
 
-    CHeatmapEngine engine{kDefaultSensitivity, {}, MakeWorker<InlineWorker>};
+    LateWorkers workers;
+    CHeatmapEngine engine{kDefaultSensitivity, {}, workers.Factory()};
     Tick now = -3'000;
     TestFrame shown;
     const TestFrame visited = TestFrame().Paint(kObject);
@@ -42,8 +45,8 @@ protected:
 TEST_F(HeatmapTest, HeatGathersWhereAnObjectStaysAndIsReadOutOnce) {
     engine.SetDwellSecond(1);
     Learn();
-    EXPECT_FALSE(Feed(TestFrame().Paint({10, 10, 18, 40}))) << "an extent of 7 is too small";
-    EXPECT_TRUE(Feed(visited, 15));
+    EXPECT_FALSE(Feed(TestFrame().Paint({10, 10, 18, 40}), 2)) << "an extent of 7 is too small";
+    EXPECT_TRUE(Feed(visited, 16));
     EXPECT_EQ(Increase(), 5);
     EXPECT_EQ(Increase(), 0);
 
@@ -59,7 +62,9 @@ TEST_F(HeatmapTest, AChangeOfViewPausesAnalysisAndIsThenLearned) {
     Feed(other);
     EXPECT_FALSE(Feed(otherVisited, 100));
     EXPECT_FALSE(Feed(other, 20));
-    EXPECT_TRUE(Feed(otherVisited));
+    EXPECT_FALSE(Feed(otherVisited));
+    EXPECT_TRUE(Feed(other));
+    EXPECT_FALSE(Feed(other));
 }
 
 TEST_F(HeatmapTest, APauseLastsAtLeastFiveSecondsAndKeepsTheBackgroundOfADwellTime) {
@@ -71,9 +76,10 @@ TEST_F(HeatmapTest, APauseLastsAtLeastFiveSecondsAndKeepsTheBackgroundOfADwellTi
     engine.StopHeatmapProcess(false, now);
     EXPECT_FALSE(Feed(visited, 41)) << "the frame that ends the wait is ignored too";
     EXPECT_EQ(Increase(), 0);
-    EXPECT_TRUE(Feed(visited));
+    EXPECT_TRUE(Feed(visited, 2));
 
     engine.StopHeatmapProcess(true, now);
+    engine.GenerateHeatmap(nullptr, {});
     Increase();
     Feed(visited, 80);
     engine.GenerateHeatmap(nullptr, {});
@@ -86,7 +92,7 @@ TEST_F(HeatmapTest, APauseWithoutADwellTimeLearnsTheViewAnew) {
     engine.StopHeatmapProcess(false, now);
     Feed(visited, 51 + 20);
     EXPECT_EQ(Increase(), 0);
-    EXPECT_TRUE(Feed(TestFrame())) << "the object has become part of the background";
+    EXPECT_TRUE(Feed(TestFrame(), 2)) << "the object has become part of the background";
 }
 
 TEST_F(HeatmapTest, AnObjectIsReportedOnlyAfterAnUnbrokenMinimumDuration) {
@@ -135,8 +141,8 @@ TEST_F(HeatmapTest, TheOverlayDoesNotBecomePartOfTheBackground) {
         engine.MotionHeatmap({shown.data(), shown.size}, ++now);
     }
     ASSERT_NE(shown.bytes, visited.bytes);
-    EXPECT_FALSE(Feed(visited));
-    EXPECT_TRUE(Feed(TestFrame()));
+    EXPECT_FALSE(Feed(visited, 2));
+    EXPECT_TRUE(Feed(TestFrame(), 2));
 }
 
 TEST(HeatColorTest, FollowsBothScales) {

@@ -33,7 +33,7 @@ TEST(TokenList, DamagedListsEndQuietly) {
     EXPECT_EQ(TokenReader(5, nullptr).Next(), std::nullopt);
     const char* nullToken[] = {nullptr};
     EXPECT_EQ(TokenReader(-1, nullToken).Next(), std::nullopt);
-    EXPECT_EQ(TokenReader(1, nullToken).Next(), "");
+    EXPECT_EQ(TokenReader(1, nullToken).Next(), std::nullopt);
 
     Tokens list = "64 Other 0564997 RgnNo -4 RgnNo 2147483647 1 2 3 4";
     TokenReader reader(list.Count(), list.Array());
