@@ -9,7 +9,16 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 (($#)) || { usage >&2; exit 2; }
-install_packages lighttpd lighttpd-mod-webdav
+
+# Unpacked and not installed: installing would start a web server on the machine, now and at every boot.
+install_packages libcrypt1 libnettle8 libpcre2-8-0 libsqlite3-0 libuuid1 libxml2 libxxhash0
+server=$toolchain/lighttpd
+if [[ ! -d $server ]]; then
+    mkdir -p "$server.part"
+    side_apt deb bookworm download lighttpd lighttpd-mod-webdav
+    for package in "$toolchain"/lighttpd*.deb; do dpkg-deb --extract "$package" "$server.part"; done
+    mv "$server.part" "$server"
+fi
 
 folder=$(mktemp -d)
 trap '[[ ! -s $folder/pid ]] || kill "$(<"$folder/pid")"; rm -rf "$folder"' EXIT
@@ -34,7 +43,7 @@ auth.backend = "plain"
 auth.backend.plain.userfile = "$folder/users"
 auth.require = ("/" => ("method" => "digest", "realm" => "camera", "require" => "valid-user"))
 EOF
-    /usr/sbin/lighttpd -f "$folder/config" &>"$folder/output"
+    "$server/usr/sbin/lighttpd" -m "$server/usr/lib/lighttpd" -f "$folder/config" &>"$folder/output"
 }
 
 for _ in {1..20}; do

@@ -1,6 +1,7 @@
 # Sourced by the other scripts.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+toolchain=$root/build/toolchain
 
 # The comment at the top of the calling script.
 usage() {
@@ -18,6 +19,20 @@ install_packages() {
     [[ $* != *:i386* ]] || as_root dpkg --add-architecture i386
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "$@" >/dev/null
+}
+
+# side_apt TYPE SUITE ARGS...: apt-get against one suite of the machine's own Debian mirror,
+# leaving the machine's sources alone. Downloads land in $toolchain.
+side_apt() {
+    local dir=$toolchain/apt/$2 mirror
+    [[ -n $(apt-get indextargets) ]] || as_root apt-get update -qq
+    mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Origin: Debian' 'Codename: bookworm' | sort -u | tail -1)
+    mkdir -p "$dir"/{lists/partial,cache,parts}
+    echo "$1 [arch=amd64] $mirror $2 main" >"$dir/sources.list"
+    local options=(-qq -o "Dir::Etc::SourceList=$dir/sources.list" -o "Dir::Etc::SourceParts=$dir/parts"
+                   -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir/cache" -o APT::Sandbox::User=root)
+    apt-get "${options[@]}" update
+    (cd "$toolchain" && apt-get "${options[@]}" "${@:3}")
 }
 
 # build PRESET [TARGET...]

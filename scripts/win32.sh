@@ -9,32 +9,17 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-home=$root/build/toolchain
-export WINEPREFIX=$home/prefixes/${LUMORA_PREFIX:-tests} WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d" WINE=$home/wine
+export WINEPREFIX=$toolchain/prefixes/${LUMORA_PREFIX:-tests} WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d" WINE=$toolchain/wine
 wineserver=/usr/lib/wine/wineserver64
-
-# side_apt TYPE SUITE ARGS...: apt-get against one more suite of the machine's own Debian mirror,
-# leaving the machine's sources alone. Downloads land in $home.
-side_apt() {
-    local dir=$home/apt/$2 mirror
-    [[ -n $(apt-get indextargets) ]] || as_root apt-get update -qq
-    mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Origin: Debian' 'Codename: bookworm' | sort -u | tail -1)
-    mkdir -p "$dir"/{lists/partial,cache,parts}
-    echo "$1 [arch=amd64] $mirror $2 main" >"$dir/sources.list"
-    local options=(-qq -o "Dir::Etc::SourceList=$dir/sources.list" -o "Dir::Etc::SourceParts=$dir/parts"
-                   -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache=$dir/cache" -o APT::Sandbox::User=root)
-    apt-get "${options[@]}" update
-    (cd "$home" && apt-get "${options[@]}" "${@:3}")
-}
 
 # Debian has no jsoncpp binary for MinGW, so it is compiled from Debian's source package.
 fetch_jsoncpp() {
-    [[ -d $home/jsoncpp ]] && return
+    [[ -d $toolchain/jsoncpp ]] && return
     side_apt deb-src bookworm source --download-only libjsoncpp
-    mkdir -p "$home/jsoncpp.part"
-    tar -xf "$home"/libjsoncpp_*.orig.tar.gz -C "$home/jsoncpp.part" --strip-components=1
-    mv "$home/jsoncpp.part" "$home/jsoncpp"
+    mkdir -p "$toolchain/jsoncpp.part"
+    tar -xf "$toolchain"/libjsoncpp_*.orig.tar.gz -C "$toolchain/jsoncpp.part" --strip-components=1
+    mv "$toolchain/jsoncpp.part" "$toolchain/jsoncpp"
 }
 
 # Some kernels run no 32-bit programs; there Wine runs under qemu-i386. It has to be the backported
@@ -46,14 +31,14 @@ make_launcher() {
         printf '#!/bin/sh\nexec /usr/lib/wine/wine "$@"\n' >"$WINE"
     else
         side_apt deb bookworm-backports download qemu-user/bookworm-backports
-        dpkg-deb --fsys-tarfile "$home"/qemu-user_*.deb | tar -x -C "$home" ./usr/bin/qemu-i386
-        local loader=$home/usr/lib/wine
-        mkdir -p "$loader" "$home/usr/share"
+        dpkg-deb --fsys-tarfile "$toolchain"/qemu-user_*.deb | tar -x -C "$toolchain" ./usr/bin/qemu-i386
+        local loader=$toolchain/usr/lib/wine
+        mkdir -p "$loader" "$toolchain/usr/share"
         cp /usr/lib/wine/wine "$loader/"
         ln -sfn "$wineserver" "$loader/wineserver"
-        ln -sfn /usr/lib/i386-linux-gnu "$home/usr/lib/i386-linux-gnu"
-        ln -sfn /usr/share/wine "$home/usr/share/wine"
-        printf '#!/bin/sh\nexec "%s" "$@"\n' "$home/usr/bin/qemu-i386" >"$loader/wine-preloader"
+        ln -sfn /usr/lib/i386-linux-gnu "$toolchain/usr/lib/i386-linux-gnu"
+        ln -sfn /usr/share/wine "$toolchain/usr/share/wine"
+        printf '#!/bin/sh\nexec "%s" "$@"\n' "$toolchain/usr/bin/qemu-i386" >"$loader/wine-preloader"
         printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$loader/wine-preloader" "$loader/wine" >"$WINE"
         chmod +x "$loader/wine-preloader"
     fi
@@ -92,7 +77,7 @@ run() {
 
 case ${1:-} in
     setup)
-        mkdir -p "$home"
+        mkdir -p "$toolchain"
         install_packages g++-mingw-w64-i686-posix clang lld llvm wine wine32:i386 wine64 xvfb xauth \
                          fonts-wine fonts-liberation
         fetch_jsoncpp

@@ -28,6 +28,7 @@ int LUMORA_CALL QueryImage(int camera, int width, int height, int asYuy2, int, i
                            int*) {
     Picture* picture = PictureOf(camera);
     if (!picture || !out || width <= 0 || height <= 0) return 0;
+    if (reinterpret_cast<uintptr_t>(out) % 16) return 0;  // A real scaler's aligned stores would crash.
     std::scoped_lock lock(picture->mutex);
     if (picture->yuy2.empty()) return 0;
 

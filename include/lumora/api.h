@@ -1,9 +1,12 @@
 // What every Lumora header shares.
 //
-// The headers need no other header, not even <windows.h>, and suit Microsoft's and GNU compilers alike.
+// The headers need C++17 but no other header, not even <windows.h>, and suit Microsoft's and GNU compilers.
 // Flat exports are __stdcall under their plain names. Cameras are numbered from 0. Texts are 8-bit, in the
 // system's code page. A call that fails, or that is given a camera out of range, has a neutral result:
 // no exception leaves the library.
+//
+// A host's callbacks must not throw. The library cannot see a Microsoft exception, which would pass through
+// the export and leave its lock held for good.
 #pragma once
 
 #ifdef LUMORA_BUILDING

@@ -7,7 +7,7 @@
 #include "api.h"
 
 /// Gets a dialog's name and its answer, in the form that CVideoProcessData::QmData_Answer applies.
-/// The tokens are valid only during the call.
+/// The tokens are valid only during the call. It must not throw.
 using DialogAnswerCallback = void(LUMORA_CALL*)(char* dialogName, int count, char** tokens);
 
 /// Hands out and applies a feature's settings by the name of its dialog. Names are compared exactly.

@@ -8,7 +8,7 @@
 #include "api.h"
 
 /// Names the host's main window. The first call creates a hidden pop-up window on the calling thread,
-/// unless the host is the remote viewer or the video-wall program.
+/// unless the host is the remote viewer or the video-wall program. Focus and activation stay as they are.
 LUMORA_API void LUMORA_CALL VideoProcessSetParentWindow(HWND__* window);
 
 /// Keeps `callback`, which is never called, and returns it.

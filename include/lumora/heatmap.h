@@ -16,7 +16,7 @@ struct CameraGuid {
 static_assert(sizeof(CameraGuid) == 40);
 
 /// Receives each cell's increase since the last read-out, valid only during the call, and the local start
-/// of the hour that has just ended.
+/// of the hour that has just ended. It must not throw.
 typedef void(LUMORA_CALL* HeatmapCallback)(int camera, int dwellMs, int threshold, unsigned short* grid,
                                            _SYSTEMTIME hourStart);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "base/bytes.h"
 #include "dialogs/settings_dialog.h"
 #include "platform/canvas.h"
@@ -27,9 +29,11 @@ public:
     void Draw(Canvas& canvas, const Rect& target, bool mirrored) const;
 
 private:
+    using Pixels = AlignedBytes<kPreviewRgbBytes>;
+
     mutable CCriticalSection m_lock;
-    Bytes m_pixels = Bytes(kPreviewRgbBytes);
-    Bytes m_fetched = Bytes(kPreviewRgbBytes);
+    std::unique_ptr<Pixels> m_pixels = std::make_unique<Pixels>();
+    std::unique_ptr<Pixels> m_fetched = std::make_unique<Pixels>();
 };
 
 /// Brings fed frames to 320 x 240 YUY2. What it returns is valid until its next call.
@@ -42,7 +46,9 @@ public:
     uint8_t* Sample(const VideoFrame& frame);
 
 private:
-    Bytes m_scaled = Bytes(kPreviewYuy2Bytes);
+    using Pixels = AlignedBytes<kPreviewYuy2Bytes>;
+
+    std::unique_ptr<Pixels> m_scaled = std::make_unique<Pixels>();
 };
 
 }  // namespace lumora

@@ -104,7 +104,7 @@ INT_PTR Dialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         } catch (...) {
             End(IDCANCEL);  // Half filled in, it could save values that the user never chose.
         }
-        return TRUE;
+        return TakesFocus();
     }
     if (message == WM_HSCROLL && lParam) {
         OnSlider(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));

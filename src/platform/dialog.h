@@ -44,6 +44,9 @@ protected:
     /// Whether a modal run lays the template out from right to left, whatever the template itself says.
     virtual bool MirrorsTemplate() const { return false; }
 
+    /// Whether the first control gets the focus at creation, which activates even a hidden window.
+    virtual bool TakesFocus() const { return true; }
+
     /// Sees every message first. Returns its result, or nothing to have it handled as usual.
     virtual std::optional<LRESULT> OnMessage(UINT /*message*/, WPARAM, LPARAM) { return std::nullopt; }
 

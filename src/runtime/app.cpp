@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/exception_state.h"
 #include "platform/files.h"
 #include "platform/guard.h"
 #include "runtime/folders.h"
@@ -42,7 +41,6 @@ constinit CLumoraApp& theApp = g_storage.app;
 
 bool CLumoraApp::Load() noexcept {
     return Guarded([] {
-        PrepareExceptions();
         MakeDataFolder();
         new (&theApp) CLumoraApp;
         g_built = true;

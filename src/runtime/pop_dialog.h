@@ -17,6 +17,8 @@ public:
     }
 
 private:
+    bool TakesFocus() const override { return false; }
+
     std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM) override {
         return message == m_passwordUpdate ? std::optional<LRESULT>(0) : std::nullopt;
     }

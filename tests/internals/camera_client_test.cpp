@@ -1,6 +1,7 @@
 #include "dialogs_motion/camera/camera_client.h"
 
 #include "dialogs_motion/camera/camera_registry.h"
+#include "dialogs_motion/camera/camera_request.h"
 #include "platform/handles.h"
 #include "support/cameras.h"
 #include "support/sandbox.h"
@@ -139,6 +140,27 @@ TEST_F(CameraClientTest, BadRepliesGiveTheDefaultArea) {
         ExpectRead(false, i);
         EXPECT_THAT(camera.Requests(), SizeIs(1));
     }
+}
+
+TEST_F(CameraClientTest, ReachesACameraByName) {
+    ScriptedCamera camera({HttpReply(200, kDocument)});
+    m_list.Add({kCamera, "localhost" + camera.Address().substr(camera.Address().find(':'))});
+    ExpectRead(true);
+}
+
+TEST_F(CameraClientTest, InterruptsASendThatNeverEnds) {
+    // As on Windows, where a send fails once its request has been closed.
+    const auto sendUntilClosed = [](HINTERNET request, const char*, DWORD, void*, DWORD) WINAPI {
+        for (DWORD type, size = sizeof type;
+             InternetQueryOptionA(request, INTERNET_OPTION_HANDLE_TYPE, &type, &size);) {
+            Sleep(10);
+        }
+        return FALSE;
+    };
+    const ImportHook hook(ThisModule(), "HttpSendRequestA", +sendUntilClosed);
+    ScriptedCamera camera({});
+    m_list.Add({kCamera, camera.Address()});
+    ExpectRead(false);
 }
 
 TEST_F(CameraClientTest, GivesUpOnASilentAbsentOrUnlistedCamera) {

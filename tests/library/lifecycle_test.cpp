@@ -6,6 +6,7 @@
 
 #include "library/library_test.h"
 #include "stand_ins.h"
+#include "support/failing_heap.h"
 #include "support/imports.h"
 
 namespace lumora::test {
@@ -68,6 +69,55 @@ TEST_F(Lifecycle, StartUpLoadsNoFurtherLibrary) {
     EXPECT_THAT(LoadedModules(), testing::UnorderedElementsAreArray(expected));
 }
 
+TEST_F(Lifecycle, ThrowsAndUnloadsWheneverTheCompilersSharedRuntimeComesAndGoes) {
+    constexpr char kRuntime[] = "libgcc_s_dw2-1.dll";
+    const auto loadRuntime = [&] {
+        const HMODULE runtime = LoadLibraryExW((ExeFolder() / "codec" / kRuntime).c_str(), nullptr,
+                                               LOAD_WITH_ALTERED_SEARCH_PATH);
+        EXPECT_TRUE(runtime);
+        return runtime;
+    };
+    const auto expectToCatch = [] {
+        FailingHeap(Library()).RunsShort(0, FailingHeap::Shortage::Lasting,
+                                         [] { EXPECT_FALSE(MotionDetectionOpen(0, 0, 0)); });
+    };
+    PinImportedLibraries();
+    for (const bool comesFirst : {true, false}) {
+        for (const bool goesFirst : {true, false}) {
+            if (!comesFirst) Library();
+            const HMODULE runtime = loadRuntime();
+            expectToCatch();
+            if (!goesFirst) UnloadLibrary();
+            FreeLibrary(runtime);
+            FreeLibrary(runtime);  // It holds a reference to itself.
+            EXPECT_FALSE(GetModuleHandleA(kRuntime));
+            expectToCatch();
+            UnloadLibrary();
+        }
+    }
+}
+
+// Other threads have been killed by then, perhaps in the middle of using what would be destroyed.
+TEST_F(Lifecycle, DestroysNoFeatureWhenTheProcessExits) {
+    const auto exitWithACameraOpen = [] {
+        static void* watched;
+        const auto allocate = [](size_t bytes) {
+            void* block = std::malloc(bytes);
+            if (bytes == 320 * 240) watched = block;
+            return block;
+        };
+        const auto release = [](void* block) {
+            if (block == watched) TerminateProcess(GetCurrentProcess(), 1);
+            std::free(block);
+        };
+        const ImportHook allocations(Library(), "malloc", +allocate);
+        MotionDetectionOpen(0, 0, 0);
+        const ImportHook releases(Library(), "free", +release);
+        ExitProcess(watched ? 0 : 2);
+    };
+    EXPECT_EXIT(exitWithACameraOpen(), testing::ExitedWithCode(0), "");
+}
+
 TEST_F(Lifecycle, MakesItsFoldersEvenWhereFilesAreInTheWay) {
     const fs::path folders[] = {
         DataFile("Heatmap"),
@@ -94,6 +144,15 @@ TEST_F(Lifecycle, KeepsOneHiddenPopUpThatAcknowledgesTheBroadcast) {
 
     VideoProcessSetParentWindow(nullptr);
     EXPECT_EQ(DialogsOf(GetCurrentThreadId()), dialogs);
+}
+
+TEST_F(Lifecycle, ThePopUpLeavesFocusAndActivationAlone) {
+    const Owned<HWND, DestroyWindow> host(
+        CreateWindowA("Edit", "", WS_POPUP | WS_VISIBLE, 0, 0, 99, 99, nullptr, nullptr, nullptr, nullptr));
+    SetFocus(host.get());
+    VideoProcessSetParentWindow(host.get());
+    EXPECT_EQ(GetFocus(), host.get());
+    EXPECT_EQ(GetActiveWindow(), host.get());
 }
 
 TEST_F(Lifecycle, PopUpOutlivesAnUnloadOnAnotherThreadSafely) {

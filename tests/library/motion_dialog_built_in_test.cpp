@@ -200,6 +200,27 @@ TEST_F(MotionDialogRest, ACameraThatCouldNotBeReadIsWrittenOnlyIfTheUserChangedI
     EXPECT_THAT(camera.Requests()[2], HasSubstr(R"({"ID":0,"Enabled":0,)"));
 }
 
+// Without the limits, none of these would end within the driver's patience.
+TEST_F(MotionDialogRest, ACameraThatIsOfflineOrDripsIsGivenUpOn) {
+    const std::string endless = "Content-Length: 999999\r\n\r\n";
+    const OfflineCamera offline;
+    const ScriptedCamera dripping({"HTTP/1.0 200 OK\r\n" + endless + AreasDocument("") + kDrips}),
+        challenging({"HTTP/1.0 401 Who\r\nWWW-Authenticate: Digest realm=\"a\", nonce=\"b\"\r\n"
+                     "Connection: keep-alive\r\n" +
+                     endless + kDrips});
+    for (int camera = 0;
+         const auto& address : {offline.Address(), dripping.Address(), challenging.Address()}) {
+        DescribeCamera(camera, {{"IsUBrandCamera", "1"}});
+        list.Add({camera++, address});
+    }
+
+    MotionDialogDriver dialog(3);
+    dialog.CutOut({10, 10}, {50, 50});  // so that the offline camera is written to as well
+    dialog.Confirm();
+    EXPECT_EQ(dripping.Requests().size(), 1u) << "its read has failed, so it is not written to";
+    EXPECT_EQ(challenging.Requests().size(), 1u);
+}
+
 TEST_F(MotionDialogRest, AreasThatWereNeverReadAreNeitherSentNorCopied) {
     const std::string document = AreasDocument(R"({"Enabled":1,"Sensitivity":40})");
     ScriptedCamera read({HttpReply(200, document), HttpReply(200)}),

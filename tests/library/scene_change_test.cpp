@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr char kIni[] = "VideoSceneSet.ini";
 constexpr int kCamera = 1;
@@ -28,6 +29,7 @@ protected:
         call << second << "s " << (isNew ? "new" : "again") << " '" << fs::path(sound).filename().string()
              << "' " << module << '/' << pin << ' ' << delayMs << ' ' << width << 'x' << height;
         calls.push_back(call.str());
+        lastSnapshot.assign(snapshot, snapshot + width * height * 2);
     }
 
     /// One character per frame, a second apart: '.' no alarm, '!' a new one, '#' one that goes on.
@@ -51,6 +53,7 @@ protected:
     }
 
     static inline std::vector<std::string> calls;
+    static inline Bytes lastSnapshot;
     static inline int second;
     FakeTicks ticks{Library()};
 };
@@ -75,6 +78,26 @@ TEST_F(SceneChange, ACoveredDefocusedOrTurnedCameraRaisesOneAlarmAfterTheDelay) 
     EXPECT_EQ(Watch(TestFrame({704, 576}), 1), "#");
 }
 
+TEST_F(SceneChange, TheSnapshotShowsTheOldViewOrTheLostFocus) {
+    const TestFrame steady = TestFrame().Chequer(40), turned = TestFrame().Chequer(40, {20, 20}), covered;
+    for (const auto& [alarming, snapshot] : {std::pair{turned, steady}, {covered, covered}}) {
+        OpenOnSteadyScene();
+        EXPECT_EQ(Watch(alarming, 3), "..!");
+        EXPECT_TRUE(lastSnapshot == snapshot.bytes);
+    }
+}
+
+TEST_F(SceneChange, EveryCamerasBufferSuitsTheScaler) {
+    TestFrame frame({32, 24});
+    for (int camera = 0; camera < 64; ++camera) {
+        StandInSetPicture(camera, frame.data(), 32, 24);
+        SceneChangeDetectionOpen(camera, 0, 0);
+        char isNew = 9;
+        SceneChangeDetection(camera, frame.data(), 32, 24, &isNew);
+        EXPECT_EQ(isNew, 0) << "no picture was fetched for camera " << camera;
+    }
+}
+
 TEST_F(SceneChange, SoundAndOutputRepeatByTheirOwnPeriods) {
     Bytes twoSeconds(16'000);
     const int32_t bytesPerSecond = 8000;
@@ -92,6 +115,14 @@ TEST_F(SceneChange, SoundAndOutputRepeatByTheirOwnPeriods) {
     calls.clear();
     for (MSG message; calls.empty() && GetMessageW(&message, nullptr, 0, 0);) DispatchMessageW(&message);
     EXPECT_THAT(calls, ElementsAre("14s again '' 3/16 0 320x240"));
+
+    Watch(TestFrame(), 2);
+    Watch(TestFrame().Chequer(40), 1);
+    calls.clear();
+    Watch(TestFrame(), 10);
+    EXPECT_THAT(calls,
+                ElementsAre(StartsWith("3s new"), StartsWith("8s again ''"), StartsWith("10s again 'B")))
+        << "a new alarm starts both periods afresh";
 }
 
 TEST_F(SceneChange, AShortSoundFileLeavesThePeriodAndTheCallbackMayCloseTheCamera) {
@@ -100,8 +131,7 @@ TEST_F(SceneChange, AShortSoundFileLeavesThePeriodAndTheCallbackMayCloseTheCamer
     WriteIni(kIni, "Cam2", {{"WaveAlarm", "1"}});
     OpenOnSteadyScene();
     Watch(TestFrame(), 8);
-    EXPECT_THAT(calls,
-                ElementsAre(testing::StartsWith("3s new"), testing::StartsWith("8s again 'Short.wav'")));
+    EXPECT_THAT(calls, ElementsAre(StartsWith("3s new"), StartsWith("8s again 'Short.wav'")));
 
     SceneChangeAddCallbackFunctionExt(
         [](int camera, const char* sound, int, int, int, int, int, int, int, uint8_t*) LUMORA_CALL {

@@ -33,6 +33,28 @@ std::string ReceiveRequest(SOCKET connection) {
     return request;
 }
 
+/// On a free port of loopback. WSACleanup is the caller's.
+SOCKET Listen(int backlog, sockaddr_in& address) {
+    WSADATA winsock;
+    WSAStartup(MAKEWORD(2, 2), &winsock);
+    const SOCKET listener = socket(AF_INET, SOCK_STREAM, 0);
+
+    address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int size = sizeof address;
+    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(listener, backlog);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    return listener;
+}
+
+void SendReply(SOCKET connection, std::string_view reply) {
+    const size_t length = std::min(reply.rfind(kDrips), reply.size());
+    send(connection, reply.data(), length, 0);
+    while (length < reply.size() && send(connection, " ", 1, 0) == 1) Sleep(20);
+}
+
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     if (!value) throw std::runtime_error("this test needs the server of scripts/camera.sh");
@@ -73,17 +95,8 @@ std::string AreasDocument(const std::string& elements) {
 }
 
 ScriptedCamera::ScriptedCamera(std::vector<std::string> replies) {
-    WSADATA winsock;
-    WSAStartup(MAKEWORD(2, 2), &winsock);
-    m_listener = socket(AF_INET, SOCK_STREAM, 0);
-
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    int size = sizeof address;
-    EXPECT_EQ(bind(m_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    listen(m_listener, SOMAXCONN);
-    getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size);
+    sockaddr_in address;
+    m_listener = Listen(SOMAXCONN, address);
     m_port = ntohs(address.sin_port);
     m_thread = std::thread(&ScriptedCamera::Serve, this, std::move(replies));
 }
@@ -104,6 +117,10 @@ void ScriptedCamera::Serve(const std::vector<std::string>& replies) {
     auto reply = replies.begin();
     for (SOCKET connection; (connection = accept(m_listener, nullptr, nullptr)) != INVALID_SOCKET;) {
         const std::string request = ReceiveRequest(connection);
+        if (request.empty()) {
+            closesocket(connection);
+            continue;
+        }
         {
             std::scoped_lock lock(m_lock);
             m_requests.push_back(request);
@@ -112,11 +129,29 @@ void ScriptedCamera::Serve(const std::vector<std::string>& replies) {
             unanswered.push_back(connection);
             continue;
         }
-        send(connection, reply->data(), reply->size(), 0);
+        SendReply(connection, *reply);
         closesocket(connection);
         ++reply;
     }
     for (const SOCKET connection : unanswered) closesocket(connection);
+}
+
+// Nobody accepts, and the queue of waiting connections is full.
+OfflineCamera::OfflineCamera() {
+    sockaddr_in address;
+    m_sockets.push_back(Listen(0, address));
+    m_port = ntohs(address.sin_port);
+    for (int i = 0; i < 4; ++i) {
+        const SOCKET filler = m_sockets.emplace_back(socket(AF_INET, SOCK_STREAM, 0));
+        u_long nonBlocking = 1;
+        ioctlsocket(filler, FIONBIO, &nonBlocking);
+        connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+}
+
+OfflineCamera::~OfflineCamera() {
+    for (const SOCKET each : m_sockets) closesocket(each);
+    WSACleanup();
 }
 
 std::string web_camera::Address() {

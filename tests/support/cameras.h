@@ -51,7 +51,10 @@ std::string Challenge(const std::string& realm = "camera", const std::string& no
 /// The body in which a camera reports its areas; `elements` are JSON objects with commas between them.
 std::string AreasDocument(const std::string& elements);
 
-/// A server on loopback that gives its replies in order, one to a connection, and then falls silent.
+/// Ends a reply that then goes on with blanks, slowly but never falling silent, until the client hangs up.
+constexpr char kDrips[] = "<drips>";
+
+/// A server on loopback that gives its replies in order, one to a request, and then falls silent.
 class ScriptedCamera {
 public:
     explicit ScriptedCamera(std::vector<std::string> replies);
@@ -70,6 +73,19 @@ private:
     mutable std::mutex m_lock;
     std::vector<std::string> m_requests;
     std::thread m_thread;
+};
+
+/// A port on loopback that drops connection attempts, as a camera that is switched off does.
+class OfflineCamera {
+public:
+    OfflineCamera();
+    ~OfflineCamera();
+
+    std::string Address() const { return "127.0.0.1:" + std::to_string(m_port); }
+
+private:
+    int m_port;
+    std::vector<UINT_PTR> m_sockets;
 };
 
 /// The lighttpd of scripts/camera.sh. It demands host::IpCamera's default login, by digest, and keeps one

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "support/import_hook.h"
@@ -14,7 +16,9 @@ public:
     explicit FailingHeap(HMODULE module)
         : m_malloc(module, "malloc", Malloc),
           m_calloc(module, "calloc", Calloc),
-          m_free(module, "free", Free) {}
+          m_free(module, "free", Free),
+          m_alignedMalloc(module, "_aligned_malloc", AlignedMalloc),
+          m_alignedFree(module, "_aligned_free", AlignedFree) {}
 
     /// Runs `action` with memory for `granted` requests. False if that was enough.
     bool RunsShort(int granted, Shortage shortage, auto&& action) {
@@ -50,11 +54,20 @@ private:
         std::free(block);
     }
 
+    static void* AlignedMalloc(size_t bytes, size_t alignment) {
+        return Refuses() ? nullptr : Counted(_aligned_malloc(bytes, alignment));
+    }
+
+    static void AlignedFree(void* block) {
+        s_blocks -= block != nullptr;
+        _aligned_free(block);
+    }
+
     static inline std::atomic<DWORD> s_thread;
     static inline std::atomic<int> s_blocks;
     static inline int s_left;
     static inline Shortage s_shortage;
-    ImportHook m_malloc, m_calloc, m_free;
+    ImportHook m_malloc, m_calloc, m_free, m_alignedMalloc, m_alignedFree;
 };
 
 }  // namespace lumora::test

@@ -13,10 +13,12 @@ struct Import {
     void** slot;
 };
 
+inline const IMAGE_NT_HEADERS& HeadersOf(char* base) {
+    return *reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+}
+
 inline DWORD DirectoryOffset(char* base, int directory) {
-    const auto* headers =
-        reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    return headers->OptionalHeader.DataDirectory[directory].VirtualAddress;
+    return HeadersOf(base).OptionalHeader.DataDirectory[directory].VirtualAddress;
 }
 
 /// The names that a loaded module exports.

@@ -55,6 +55,7 @@ std::optional<std::string> CameraClient::Exchange(int camera, const char* method
             request.ReplyHeaders(), {method, request.Path(), access.user.data(), access.password.data()},
             ProcessNonceSeed(), m_digestCounter++);
         if (!authorization) return std::nullopt;
+        request.ReadBody(kMaxReplyBytes);  // Or WinINet would, in its own time.
         request.AddHeader(*authorization);
         status = request.Send(body);
     }

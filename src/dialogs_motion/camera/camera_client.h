@@ -10,8 +10,8 @@
 namespace lumora {
 
 /// Reads and writes the motion areas of REST cameras, whose addresses and logins it finds in the registry.
-/// A call blocks for the length of its exchange, shows nothing and leaves nothing open. One client serves
-/// one dialog, on one thread.
+/// A call blocks for its exchange, three seconds at most, shows nothing and leaves nothing open. One client
+/// serves one dialog, on one thread.
 class CameraClient {
 public:
     /// Fills a camera's fresh areas; false if the camera could not be read. Either way at least one area

@@ -1,7 +1,8 @@
 #include "dialogs_motion/camera/camera_request.h"
 
 #include <algorithm>
-#include <optional>
+
+#include "platform/network.h"
 
 namespace lumora {
 namespace {
@@ -10,8 +11,10 @@ constexpr char kUserAgent[] = "VexULAPI";
 constexpr DWORD kFlags =
     INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_COOKIES;
 
-/// Short, because a dialog waits for every camera in turn.
-constexpr DWORD kReceiveTimeoutMs = 50;
+// Short, because the host's thread waits for every camera in turn.
+constexpr uint32_t kConnectTimeoutMs = 1'000;
+constexpr uint32_t kReceiveTimeoutMs = 50;
+constexpr uint32_t kExchangeTimeoutMs = 3'000;
 
 // "Accpet" is how cameras have always got it. Spelt right, it would invite replies that we cannot unpack.
 constexpr std::string_view kHeaders[] = {
@@ -21,13 +24,13 @@ constexpr std::string_view kHeaders[] = {
     "Accpet-Encoding: gzip, deflate\r\n",
 };
 
-struct Url {
-    std::string server;
-    INTERNET_PORT port;
-    std::string path;
-};
+void SetTimeout(HINTERNET request, DWORD option, DWORD milliseconds) {
+    InternetSetOptionA(request, option, &milliseconds, sizeof milliseconds);
+}
 
-std::optional<Url> SplitUrl(const std::string& url) {
+}  // namespace
+
+std::optional<CameraRequest::Url> CameraRequest::SplitUrl(const std::string& url) {
     if (url.find_first_of("\r\n") != url.npos) return std::nullopt;
 
     // A length without a buffer asks for a pointer into the URL.
@@ -42,61 +45,65 @@ std::optional<Url> SplitUrl(const std::string& url) {
                {parts.lpszUrlPath, parts.dwUrlPathLength}};
 }
 
-}  // namespace
-
 CameraRequest::CameraRequest(const char* method, const std::string& url) {
     const auto target = SplitUrl(url);
     if (!target) return;
-    m_path = target->path;
+    m_url = *target;
 
     m_session.reset(InternetOpenA(kUserAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
     if (!m_session) return;
-    m_connection.reset(InternetConnectA(m_session.get(), target->server.c_str(), target->port, nullptr,
-                                        nullptr, INTERNET_SERVICE_HTTP, 0, 0));
+    m_connection.reset(InternetConnectA(m_session.get(), m_url.server.c_str(), m_url.port, nullptr, nullptr,
+                                        INTERNET_SERVICE_HTTP, 0, 0));
     if (!m_connection) return;
-    m_request.reset(HttpOpenRequestA(m_connection.get(), method, m_path.c_str(), "HTTP/1.0", nullptr, nullptr,
-                                     kFlags, 0));
+    m_request.store(HttpOpenRequestA(m_connection.get(), method, m_url.path.c_str(), "HTTP/1.0", nullptr,
+                                     nullptr, kFlags, 0));
     if (!m_request) return;
 
     for (const std::string_view header : kHeaders) AddHeader(header);
-    DWORD timeout = kReceiveTimeoutMs;
-    InternetSetOptionA(m_request.get(), INTERNET_OPTION_RECEIVE_TIMEOUT, &timeout, sizeof timeout);
+    SetTimeout(m_request, INTERNET_OPTION_CONNECT_TIMEOUT, kConnectTimeoutMs);
+    SetTimeout(m_request, INTERNET_OPTION_RECEIVE_TIMEOUT, kReceiveTimeoutMs);
+    m_deadline.emplace(kExchangeTimeoutMs, [this] { m_request.Close(); });
 }
 
 void CameraRequest::AddHeader(std::string_view header) {
-    HttpAddRequestHeadersA(m_request.get(), header.data(), header.size(), HTTP_ADDREQ_FLAG_ADD_IF_NEW);
+    HttpAddRequestHeadersA(m_request, header.data(), header.size(), HTTP_ADDREQ_FLAG_ADD_IF_NEW);
 }
 
 int CameraRequest::Send(std::string_view body) {
-    if (!m_request ||
-        !HttpSendRequestA(m_request.get(), nullptr, 0, const_cast<char*>(body.data()), body.size())) {
+    if (!m_request) return 0;
+    // Not every WinINet heeds its connect time-out, and then it waits minutes for a camera that is off.
+    const uint32_t connectMs = std::min(kConnectTimeoutMs, m_deadline->RemainingMs());
+    if (!AcceptsConnection(m_url.server, m_url.port, connectMs) ||
+        !HttpSendRequestA(m_request, nullptr, 0, const_cast<char*>(body.data()), body.size())) {
         return 0;
     }
     DWORD status = 0;
     DWORD size = sizeof status;
-    HttpQueryInfoA(m_request.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr);
+    HttpQueryInfoA(m_request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr);
     return status;
 }
 
 std::string CameraRequest::ReplyHeaders() const {
     DWORD size = 0;
-    HttpQueryInfoA(m_request.get(), HTTP_QUERY_RAW_HEADERS_CRLF, nullptr, &size, nullptr);
+    HttpQueryInfoA(m_request, HTTP_QUERY_RAW_HEADERS_CRLF, nullptr, &size, nullptr);
     std::string headers(size, '\0');
-    if (!HttpQueryInfoA(m_request.get(), HTTP_QUERY_RAW_HEADERS_CRLF, headers.data(), &size, nullptr))
-        return {};
+    if (!HttpQueryInfoA(m_request, HTTP_QUERY_RAW_HEADERS_CRLF, headers.data(), &size, nullptr)) return {};
     headers.resize(size);
     return headers;
 }
 
-std::string CameraRequest::ReadBody(size_t maxBytes) {
+std::optional<std::string> CameraRequest::ReadBody(size_t maxBytes) {
     std::string body;
     while (body.size() < maxBytes) {
-        char piece[8192];
-        const DWORD wanted = std::min(sizeof piece, maxBytes - body.size());
+        // Only what has arrived: a read waits until it is full, and closing may not interrupt it.
         DWORD count = 0;
-        if (!InternetReadFile(m_request.get(), piece, wanted, &count) || count == 0) break;
+        if (!InternetQueryDataAvailable(m_request, &count, 0, 0) || count == 0) break;
+        char piece[8192];
+        const DWORD wanted = std::min<size_t>({count, sizeof piece, maxBytes - body.size()});
+        if (!InternetReadFile(m_request, piece, wanted, &count) || count == 0) break;
         body.append(piece, count);
     }
+    if (!m_request) return std::nullopt;
     return body;
 }
 

@@ -59,8 +59,9 @@ int SceneCamera::Process(uint8_t* frame, Size size, char* isNewAlarm, SceneAlarm
 uint8_t* SceneCamera::FetchScaled() {
     if (!m_scaled) m_scaled = std::make_unique<ScalingBuffer>();
     int scratch = 0;
-    return QueryImage(m_camera, kStandardSize.width, kStandardSize.height, 1, 0, 0, m_scaled->bytes, &scratch)
-               ? m_scaled->bytes
+    return QueryImage(m_camera, kStandardSize.width, kStandardSize.height, 1, 0, 0, m_scaled->data(),
+                      &scratch)
+               ? m_scaled->data()
                : nullptr;
 }
 
@@ -72,7 +73,7 @@ void SceneCamera::CheckSnapshot(const uint8_t* picture, Tick now) {
 
     // No memory for a snapshot is no reason to lose an alarm.
     if (!m_snapshot) m_snapshot.reset(new (std::nothrow) Snapshot());
-    if (m_snapshot) std::memcpy(m_snapshot->bytes, picture, kStandardSize.width * kStandardSize.height * 2);
+    if (m_snapshot) std::memcpy(m_snapshot->data(), picture, kStandardSize.width * kStandardSize.height * 2);
 }
 
 void SceneCamera::RepeatWhatIsDue(SceneAlarmCallback callback, uint32_t soundPeriodMs, Tick now) {
@@ -99,7 +100,7 @@ void SceneCamera::Deliver(SceneAlarmCallback callback, Delivery delivery) const 
     const Size size = m_snapshot ? kStandardSize : Size{};
     callback(m_camera, delivery.sound ? open->actions.soundFile.c_str() : "", fromOne(open->actions.module),
              fromOne(open->actions.pin), delivery.isNew, delivery.withDelay ? open->reportedDelayMs : 0,
-             size.width, size.height, 1, m_snapshot ? m_snapshot->bytes : nullptr);
+             size.width, size.height, 1, m_snapshot ? m_snapshot->data() : nullptr);
 }
 
 }  // namespace lumora

@@ -34,13 +34,9 @@ private:
         CSceneChangeEngine engine;
     };
 
-    // Larger than the picture they hold: the host's libraries expect this much room, and this alignment.
-    struct alignas(16) ScalingBuffer {
-        uint8_t bytes[320 * 240 * 2 + 1024];
-    };
-    struct alignas(16) Snapshot {
-        uint8_t bytes[360 * 288 * 2];
-    };
+    // Larger than the picture they hold: the host's libraries expect this much room.
+    using ScalingBuffer = AlignedBytes<320 * 240 * 2 + 1024>;
+    using Snapshot = AlignedBytes<360 * 288 * 2>;
 
     struct Delivery {
         bool sound;
