@@ -53,6 +53,7 @@ std::vector<bool> HeatAtTheQuarters(int camera) {
 
     Bytes rgb(320 * 240 * 3);
     while (rgb == Bytes(rgb.size())) GenerateHeatmap(camera, rgb.data(), 320, 240);
+    GenerateHeatmap(camera, rgb.data(), 320, 240);  // The grid is folded first, perhaps before the pass.
     const auto isHot = [&](int x) { return rgb[(120 * 320 + x) * 3 + 2] != 0; };
     return {isHot(79), isHot(80), isHot(239), isHot(240)};
 }
@@ -87,7 +88,13 @@ TEST_F(HeatmapTest, ReportsAnObjectWhenEveryFrameIsAnalysed) {
 
 TIMERPROC g_hourTimer;
 uint64_t g_fileTime;
-std::vector<std::pair<int, SYSTEMTIME>> g_reports;
+
+struct Report {
+    int camera, dwellMs, threshold;
+    std::vector<int> grid;
+    SYSTEMTIME start;
+};
+std::vector<Report> g_reports;
 
 UINT_PTR WINAPI CatchTimer(HWND, UINT_PTR, UINT periodMs, TIMERPROC procedure, ULONG) {
     if (periodMs == 60'000) g_hourTimer = procedure;
@@ -98,8 +105,9 @@ void WINAPI GetFakeTime(FILETIME* time) {
     *time = std::bit_cast<FILETIME>(g_fileTime);
 }
 
-void WINAPI NoteReport(int camera, int, int, unsigned short*, SYSTEMTIME hourStart) {
-    g_reports.emplace_back(camera, hourStart);
+void WINAPI NoteReport(int camera, int dwellMs, int threshold, unsigned short* grid, SYSTEMTIME hourStart) {
+    g_reports.push_back(
+        {camera, dwellMs, threshold, {grid, grid + HEATMAP_GRID_WIDTH * HEATMAP_GRID_HEIGHT}, hourStart});
 }
 
 void FireTimerAt(WORD hour, WORD minute) {
@@ -111,14 +119,17 @@ void FireTimerAt(WORD hour, WORD minute) {
     g_hourTimer(nullptr, WM_TIMER, 0, 0);
 }
 
-TEST_F(HeatmapTest, ReportsEachEndedHourOnce) {
+TEST_F(HeatmapTest, ReportsEachEndedHourOnceWithItsIncrease) {
     // The timer is set while the library loads, before its own imports can be hooked.
     const ImportHook timer(GetModuleHandleA("user32.dll"), "NtUserSetTimer", CatchTimer);
     const ImportHook clock(Library(), "GetSystemTimeAsFileTime", GetFakeTime);
     ASSERT_TRUE(g_hourTimer);
     g_reports.clear();
     HeatmapAddCallbackFunction(NoteReport);
+    WriteIni("VideoHeatmapSet.ini", "Cam71", {{"AutoThreshold", "0"}, {"Denominator", "77"}});
     MotionHeatmapOpen(70, 0, 0);
+    HeatAtTheQuarters(70);
+    SetDwellSecond(70, 2);
 
     FireTimerAt(9, 58);
     FireTimerAt(9, 59);
@@ -126,9 +137,15 @@ TEST_F(HeatmapTest, ReportsEachEndedHourOnce) {
     FireTimerAt(10, 0);
     FireTimerAt(10, 1);
     ASSERT_EQ(g_reports.size(), 1u);
-    const auto [camera, start] = g_reports[0];
+    const auto [camera, dwellMs, threshold, grid, start] = g_reports[0];
     EXPECT_THAT((std::vector<int>{camera, start.wDayOfWeek, start.wHour, start.wMinute, start.wSecond}),
                 testing::ElementsAre(70, 2, 9, 0, 0));
+    EXPECT_THAT((std::array{dwellMs, threshold, grid[60 * HEATMAP_GRID_WIDTH + 80], grid[0]}),
+                testing::ElementsAre(2000, 77, 1, 0));
+
+    FireTimerAt(11, 0);
+    ASSERT_EQ(g_reports.size(), 2u);
+    EXPECT_EQ(std::ranges::max(g_reports[1].grid), 0);
 }
 
 TEST_F(HeatmapTest, UnloadsWithEveryCameraAndAHostsObjectAtWork) {

@@ -82,6 +82,20 @@ TEST_F(MotionDialogOptions, OkSavesTheEventsOfListedCamerasAndApplyAllCopiesThem
     EXPECT_EQ(again.Selection(IDC_MOTION_PVD_RECORD), 0);
 }
 
+TEST_F(MotionDialogOptions, OkSwitchesTheMotionMapOfACameraThatStaysOpen) {
+    int maps = 0;
+    StandInSetCommandSink([](void* count, QM_CMD*) { ++*static_cast<int*>(count); }, &maps);
+    MotionDetectionOpen(0, 0, 0);
+    for (const int expected : {1, 0}) {
+        MotionDialogDriver dialog;
+        dialog.Click(IDC_MOTION_MAP);
+        dialog.Confirm();
+        MotionDetection(0, GreyFrame(128).data(), 320, 240);
+        WriteMotionMap(0, nullptr);
+        EXPECT_EQ(std::exchange(maps, 0), expected);
+    }
+}
+
 TEST_F(MotionDialogOptions, CancelKeepsOnlyWhatIsWrittenAtOnce) {
     const ImportHook menu(Library(), "TrackPopupMenu", ChooseSiren);
     MotionDialogDriver dialog;

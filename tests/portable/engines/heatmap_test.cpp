@@ -55,6 +55,13 @@ TEST_F(HeatmapTest, HeatGathersWhereAnObjectStaysAndIsReadOutOnce) {
     EXPECT_EQ(Increase(), 0) << "outside the areas";
 }
 
+TEST_F(HeatmapTest, AnObjectMustDifferByMoreThanTwoDeviations) {
+    engine.SetDwellSecond(1);
+    Learn();  // A still picture has the least deviation, which is 10.
+    for (const auto& [luma, seen] : {std::pair{120, false}, {121, true}, {80, false}, {79, true}})
+        EXPECT_EQ(Feed(TestFrame().Paint(kObject, luma), 2), seen) << luma;
+}
+
 TEST_F(HeatmapTest, AChangeOfViewPausesAnalysisAndIsThenLearned) {
     engine.SetDwellSecond(1);
     Learn();
@@ -124,6 +131,22 @@ TEST_F(HeatmapTest, TheOverlayFadesOutAtTheAreaAndSkipsFramesOfAnotherSize) {
     const TestFrame small({200, 200});
     Feed(small);
     EXPECT_EQ(shown.bytes, small.bytes);
+}
+
+TEST_F(HeatmapTest, AGreyFrameIsBlendedHalfAndHalf) {
+    engine.GenerateHeatmapOnVideo(true);
+    engine.SetDwellSecond(1);
+    engine.SetThresholdMode(false);
+    engine.SetHeatmapThreshold(1);
+    Plane grey(kStandardSize);
+    for (int i = 0; i < 51; ++i) {
+        grey.Fill(100);
+        if (i > 20) grey.Fill(kObject, 220);
+        engine.MotionHeatmap({grey.data(), kStandardSize, PixelFormat::Grey}, now += 100);
+        workers.Run();
+    }
+    EXPECT_EQ(grey.Row(120)[120], (220 + 63) / 2) << "red is a grey of 63";
+    EXPECT_EQ(grey.Row(20)[20], 100);
 }
 
 TEST_F(HeatmapTest, TheOverlayDoesNotBecomePartOfTheBackground) {

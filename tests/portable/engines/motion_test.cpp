@@ -50,6 +50,7 @@ TEST(Motion, JudgesABlobByItsExtent) {
         {"one extent above the table", {}, Object(9, 2), true},
         {"on the table's value", {}, Object(8, 8), false},
         {"a single row has no box", {}, Object(90, 1), false},
+        {"blur gives it one", {{.blurRadius = 1}}, Object(90, 1), true},
         {"low sensitivity", {.sensitivity = -3}, Object(56, 56), false},
         {"high sensitivity", {.sensitivity = 12}, Object(4, 2), true},
         {"MinPixel comes first", {.constants = {20, 30}}, Object(20, 20), false},
@@ -62,6 +63,14 @@ TEST(Motion, JudgesABlobByItsExtent) {
     };
     for (const auto& [what, setup, object, motion] : cases)
         EXPECT_EQ(Camera(setup).Show(object), motion) << what;
+}
+
+TEST(Motion, WhatStaysIsMotionUntilTheReferenceIsRenewedEachSecond) {
+    Camera camera;
+    camera.Show({}, 1001);
+    std::string results;
+    for (int i = 0; i < 8; ++i) results += camera.Show(Object(20, 20), 200) ? '#' : '.';
+    EXPECT_EQ(results, "######..");
 }
 
 TEST(Motion, AreasExcludeAndSetTheSensitivity) {
@@ -134,6 +143,33 @@ TEST(Motion, TheBackgroundModelVotesAndAbsorbsAChangeThatStays) {
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(narrow.Show(Object(40, 3)));
 }
 
+TEST(Motion, EverySetterMakesTheBackgroundModelForgetWhatItAbsorbed) {
+    void (*const setters[])(CMotionEngine&) = {
+        [](CMotionEngine& engine) { engine.ChangeSetting({}); },
+        [](CMotionEngine& engine) {
+            engine.AddMotionArea({0, 0, 9, 9}, kStandardSize, 8);
+        },
+        [](CMotionEngine& engine) {
+            engine.DelMotionArea({0, 0, 9, 9}, kStandardSize);
+        },
+        [](CMotionEngine& engine) { engine.ResetDetection(); },
+    };
+    Camera camera({.reduced = true}, true);
+    for (const auto& setter : setters) {
+        for (int i = 0; i < 40; ++i) camera.Show(Object(40, 40));
+        setter(camera.engine);
+        camera.Settle();
+        for (int i = 0; i < 2; ++i) camera.Show(Object(40, 40));
+        EXPECT_TRUE(camera.Show(Object(40, 40))) << &setter - setters;
+    }
+}
+
+TEST(Motion, TheBackgroundModelLearnsANewFrameSizeBeforeItJudges) {
+    Camera camera({}, true);
+    camera.size = {640, 480};
+    for (int i = 0; i < 25; ++i) EXPECT_FALSE(camera.Show(Object(80, 80))) << i;
+}
+
 TEST(Motion, WeightsDecayAsPlainMultiplicationDoesDownToDenormals) {
     BackgroundModel::Weights fast = {1, 0.005f, 1e-30f, 0}, twin = fast;
     for (int i = 0; i < 25'000; ++i) {
@@ -161,8 +197,8 @@ TEST(Motion, AFifthValueReplacesTheWeakestMode) {
 }
 
 /// A striped object, so that every pixel of it changes from one frame to the next.
-TestFrame Walker(int left, int step) {
-    return TestFrame().Paint({left, 100, left + 30, 140}, step % 2 ? 220 : 170);
+TestFrame Walker(int left, int step, int height = 40) {
+    return TestFrame().Paint({left, 100, left + 30, 100 + height}, step % 2 ? 220 : 170);
 }
 
 TEST(Motion, TrackingReportsOnlySteadyMovement) {
@@ -181,6 +217,25 @@ TEST(Motion, TrackingReportsOnlySteadyMovement) {
     };
     EXPECT_EQ(firstMotion([](int step) { return 200 - 4 * step; }), 14);
     EXPECT_EQ(firstMotion([](int step) { return 100 + step % 4 * 3; }), -1);
+}
+
+TEST(Motion, ATrackSurvivesShortStopsButNeitherALongOneNorJumpsInSize) {
+    const auto follow = [](std::string_view script) {
+        Camera camera({{.tracking = true}});
+        std::string results;
+        TestFrame frame;
+        for (int step = 0; const char move : script) {
+            if (move != '.') {
+                ++step;
+                frame = Walker(4 * step, step, move == 'W' ? 130 : 10);
+            }
+            results += camera.Feed(frame, 100) ? '#' : '.';
+        }
+        return results;
+    };
+    // 'w' takes a step, 'W' takes one at a much greater height, and '.' stands still.
+    EXPECT_EQ(follow("wwwwwwwwwwwwwwww.www.www.www......"), "..............################....");
+    EXPECT_EQ(follow("wwWwwWwwWwwWwwWwwWwwWwwW"), "........................");
 }
 
 TEST(Motion, TracksStopAt300AndKeepTheirBoxesThroughMerges) {
@@ -207,6 +262,21 @@ TEST(Motion, TheExtendedEngineKeepsItsTableAtTheReducedSize) {
                                          now += 200),
                   motion);
     }
+}
+
+TEST(Motion, TheExtendedEngineHeedsItsAreasAndItsBlur) {
+    const auto sees = [](const Rect& object, int blurRadius) {
+        CMotionEngineExt engine(8, false, blurRadius, true, {});
+        engine.DelMotionArea({0, 0, 200, 480}, {640, 480});
+        Tick now = 0;
+        for (int i = 0; i < 2; ++i)
+            engine.MotionDetection(TestFrame().data(), kStandardSize, true, now += 200);
+        return engine.MotionDetection(TestFrame().Paint(object).data(), kStandardSize, true, now += 200);
+    };
+    EXPECT_FALSE(sees({0, 0, 100, 240}, 0));
+    EXPECT_TRUE(sees(Object(20, 20, 100), 0));
+    EXPECT_FALSE(sees(Object(90, 1, 150), 0));
+    EXPECT_TRUE(sees(Object(90, 1, 150), 1));
 }
 
 }  // namespace
