@@ -34,6 +34,10 @@ protected:
 
 TEST_F(MaskBridge, AnAnswerMasksFramesAndOutlivesTheLibrary) {
     EXPECT_EQ(SettingsOf(kMaskDialog).Words(), "VideoH 320 VideoV 240 GrabCam 0");
+    // Left by regions of an earlier size and layout, which the answer replaces.
+    WriteIni(
+        kIni, "Cam4",
+        {{"VideoSize", "720x480"}, {"RTLFlag", "1"}, {"VideoSizeBlack", "720x480"}, {"RTLFlagBlack", "1"}});
     ApplyAnswer(kMaskDialog,
                 "RgnIndex 3 RgnNo 2 10 50 20 60 10 50 40 80 RgnIndexBlack 3 RgnNo 1 200 240 0 320 "
                 "RgnChange 3 ApplyProtection 3 1 Blur 3 1");
@@ -87,18 +91,22 @@ TEST_F(MaskBridge, TextsAreStoredAsTheyComeUnlessTheyBreakTheLine) {
 
 TEST_F(MaskBridge, StoredRegionsComeInTheStandardFrameAndTheCurrentLayout) {
     const struct {
+        LANGID system;
         const char *size, *mirrored;
         Rect stored;
         const char* listed;
     } cases[] = {
-        {"360x288", "0", {0, 0, 360, 288}, "RgnNo 1 0 0 240 0 320"},
-        {"720x480", "0", {90, 10, 180, 20}, "RgnNo 1 0 10 20 80 160"},
-        {"320x240", "1", {10, 0, 50, 8}, "RgnNo 1 1 0 8 270 310"},
+        {LANG_ENGLISH, "360x288", "0", {0, 0, 360, 288}, "RgnNo 1 0 0 240 0 320"},
+        {LANG_ENGLISH, "720x480", "0", {90, 10, 180, 20}, "RgnNo 1 0 10 20 80 160"},
+        {LANG_ENGLISH, "320x240", "1", {10, 0, 50, 8}, "RgnNo 1 1 0 8 270 310"},
+        {kHebrew, "320x240", "1", {10, 0, 50, 8}, "RgnNo 1 1 0 8 10 50"},
+        {kHebrew, "320x240", "0", {10, 0, 50, 8}, "RgnNo 1 0 0 8 270 310"},
     };
-    for (const auto& [size, mirrored, stored, listed] : cases) {
+    for (const auto& [system, size, mirrored, stored, listed] : cases) {
         UnloadLibrary();
         WriteIni(kIni, "Cam4", {{"VideoSize", size}, {"RTLFlag", mirrored}});
         WriteRegionBlock(kRedFile, {stored});
+        const FakeSystemLanguage language(Library(), system);
         EXPECT_THAT(Listed(), EndsWith(listed));
     }
 

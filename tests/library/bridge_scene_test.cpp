@@ -59,6 +59,7 @@ TEST_F(SceneBridge, AnAnswerSteersDetectionAndOutlivesTheLibrary) {
         UnloadLibrary();
     }
 
+    WriteIni(kIni, "Cam64", {{"VideoSize", "704x576"}});  // of an area that the answer replaces
     ApplyAnswer(kSceneDialog, "RgnIndex 63 RgnNo 2 0 240 0 200 0 240 100 260");
     EXPECT_THAT(Listed(), HasSubstr("GrabCam 63 RgnIndex 63 RgnNo 1 0 240 0 260 ApplyFocus"));
     EXPECT_FALSE(NoticesCover());

@@ -277,6 +277,10 @@ TEST_F(PrivacyMask, TheHardwareGetsBothSetsWhileOpenAndTheQueryLeavesMaskingOn) 
     Set({{"ApplyProtection", "0"}});
     SetPrivacyMask_HW(kCamera, 320, 240, 7, record.Get());
     EXPECT_EQ(State(), std::pair(0, 0));
+
+    fs::remove(DataFile(kBlackFile));
+    SetPrivacyMask_HW(kCamera, 640, 480, 7, record.Get());
+    EXPECT_EQ(record.At(2536), 0) << "blurs without a black set";
 }
 
 TEST_F(PrivacyMask, TheHardwareRemembersTwoSizesUntilTheCameraIsDeclaredAgain) {

@@ -141,6 +141,14 @@ TEST_F(SceneChange, AShortSoundFileLeavesThePeriodAndTheCallbackMayCloseTheCamer
     EXPECT_EQ(Watch(TestFrame(), 6), "#####?");
 }
 
+TEST_F(SceneChange, TheIntervalBetweenAlarmsIsInMinutes) {
+    WriteIni(kIni, "Cam2", {{"AlarmIntervalEnable", "1"}, {"AlarmIntervalTime", "1"}});
+    OpenOnSteadyScene();
+    EXPECT_EQ(Watch(TestFrame(), 3), "..!");
+    Watch(TestFrame().Chequer(40), 1);
+    EXPECT_EQ(Watch(TestFrame(), 8), "........");
+}
+
 TEST_F(SceneChange, TheSkipAreaIsScaledFromItsStoredSize) {
     const TestFrame rightCovered = TestFrame().Chequer(40).Paint({180, 0, 320, 240});
     WriteRegionBlock("VideoSceneMask2.rgn", {{190, 0, 360, 288}});
@@ -169,6 +177,10 @@ TEST_F(SceneChange, EachReaderHasItsOwnDefaults) {
     EXPECT_TRUE(SceneChangeIsKeepRecord(kCamera));
     SceneChangeDetectionClose(kCamera);
     EXPECT_FALSE(SceneChangeIsKeepRecord(kCamera));
+
+    WriteIni(kIni, "Cam2", {{"DelayTime", "1800"}});
+    OpenOnSteadyScene();
+    EXPECT_EQ(Watch(TestFrame(), 8), "........") << "the longest delay is kept";
 }
 
 }  // namespace
