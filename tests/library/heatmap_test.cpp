@@ -71,6 +71,20 @@ TEST_F(HeatmapTest, StoredAreasOfAnyLengthAreScaledAndInARightToLeftLayoutMirror
     }
 }
 
+TEST_F(HeatmapTest, AReloadReplacesTheAreas) {
+    const auto store = [](const Rect& area) {
+        Bytes file;
+        AppendBytes(file, Size{320, 240});
+        AppendRegionBlock(file, RectList{area});
+        WriteBytes("Heatmap/VideoHeatmapSet0.dat", file);
+    };
+    store({0, 0, 80, 240});
+    MotionHeatmapOpen(0, 0, 0);
+    store({240, 0, 320, 240});
+    ReloadHeatmapSetting(0);
+    EXPECT_THAT(HeatAtTheQuarters(0), testing::ElementsAre(false, false, false, true));
+}
+
 TEST_F(HeatmapTest, ReportsAnObjectWhenEveryFrameIsAnalysed) {
     FakeTicks ticks(Library());
     MotionHeatmapOpen(0, 0, 0);
