@@ -125,6 +125,21 @@ TEST_F(DiskFaults, ARegionFileThatIsOpenElsewhereIsWaitedForOrWrittenInPlace) {
         ApplyAnswer(dialog, "RgnIndex 0 RgnNo 0");
         EXPECT_FALSE(fs::exists(DataFile(name))) << name;
     }
+
+    // The heat map's dialog writes its area file at OK, and deletes it once every area is cleared.
+    constexpr char kAreaFile[] = "Heatmap/VideoHeatmapSet0.dat";
+    Bytes areas;
+    AppendBytes(areas, kStandardSize);
+    AppendRegionBlock(areas, RectList{{20, 20, 100, 80}});
+    WriteBytes(kAreaFile, areas);
+    for (const bool clearing : {false, true}) {
+        DialogDriver dialog(kHeatmapDialog, {});
+        if (clearing) dialog.Click(IDC_HEAT_CLEAR);
+        pauses.released.push_back(HoldOpen(kAreaFile));
+        dialog.Click(IDC_HEAT_OK);
+        EXPECT_EQ(dialog.DismissMessage(), L"") << clearing;
+        EXPECT_EQ(fs::exists(DataFile(kAreaFile)), !clearing);
+    }
 }
 
 TEST_F(DiskFaults, AnAnswerWaitsBrieflyHoweverManyFilesAreOpen) {
