@@ -55,6 +55,28 @@ TEST_F(HeatmapTest, HeatGathersWhereAnObjectStaysAndIsReadOutOnce) {
     EXPECT_EQ(Increase(), 0) << "outside the areas";
 }
 
+TEST_F(HeatmapTest, TheAutomaticThresholdIsNineTenthsOfTheHottestCellButAtLeast50) {
+    const auto hottestAndThreshold = [&] {
+        std::vector<uint16_t> increase(kGridCells);
+        int dwellMs, threshold;
+        engine.GetOutputStruct(dwellMs, threshold, increase.data());
+        return std::pair<int, int>(std::ranges::max(increase), threshold);
+    };
+    engine.SetDwellSecond(1);
+    Learn();
+    EXPECT_EQ(hottestAndThreshold(), std::pair(0, 50));
+    Feed(visited, 120);
+    EXPECT_EQ(hottestAndThreshold(), std::pair(109, 98));
+}
+
+TEST_F(HeatmapTest, OnlyWithoutADwellTimeIsTheBackgroundRenewedEveryFiveSeconds) {
+    engine.SetDwellSecond(1);
+    Learn();
+    EXPECT_TRUE(Feed(visited, 100));
+    engine.SetDwellSecond(0);
+    EXPECT_FALSE(Feed(visited, 80));
+}
+
 TEST_F(HeatmapTest, AnObjectMustDifferByMoreThanTwoDeviations) {
     engine.SetDwellSecond(1);
     Learn();  // A still picture has the least deviation, which is 10.
@@ -147,6 +169,18 @@ TEST_F(HeatmapTest, AGreyFrameIsBlendedHalfAndHalf) {
     }
     EXPECT_EQ(grey.Row(120)[120], (220 + 63) / 2) << "red is a grey of 63";
     EXPECT_EQ(grey.Row(20)[20], 100);
+}
+
+TEST_F(HeatmapTest, AGridIsBlendedIntoPicturesOfEitherFormatInItsColours) {
+    // Uniform heat above the automatic threshold is red.
+    const HeatGrid grid(kGridSize, 1000);
+    Bytes bgr(4 * 2 * 3, 100);
+    engine.BlendOutputOnImage({bgr.data(), {4, 2}, PixelFormat::Bgr24}, grid.data());
+    TestFrame yuy2({4, 2});
+    engine.BlendOutputOnImage({yuy2.data(), yuy2.size}, grid.data());
+    EXPECT_THAT(
+        (std::array{bgr[0], bgr[1], bgr[2], yuy2.bytes[0], yuy2.bytes[1], yuy2.bytes[2], yuy2.bytes[3]}),
+        testing::ElementsAre(62, 62, 156, 90, 113, 90, 170));
 }
 
 TEST_F(HeatmapTest, TheOverlayDoesNotBecomePartOfTheBackground) {

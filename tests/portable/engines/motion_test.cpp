@@ -164,6 +164,29 @@ TEST(Motion, EverySetterMakesTheBackgroundModelForgetWhatItAbsorbed) {
     }
 }
 
+TEST(Motion, TheBackgroundModelLearnsFromTheFramesBetweenAnalysesToo) {
+    for (const int blurRadius : {0, 2}) {
+        Camera camera({{.blurRadius = blurRadius}}, true);
+        camera.engine.ResetDetection();
+        std::string results;
+        // At 25 frames a second, of which every fifth is analysed, learning ends within the first second.
+        for (int i = 0; i < 50; ++i) {
+            TestFrame frame = TestFrame().Chequer(8);
+            if (i >= 25) frame.Paint(Object(20, 20), 128);
+            results += camera.Feed(frame, 40) ? '#' : '.';
+        }
+        EXPECT_EQ(results, ".......................................###########") << blurRadius;
+    }
+}
+
+TEST(Motion, AnalysesAFrameOnceAnInterval) {
+    for (const auto& [setup, intervalMs] : {std::pair{MotionSetup{}, 200}, {{.reduced = true}, 500}}) {
+        Camera camera(setup);
+        EXPECT_FALSE(camera.Show(Object(40, 40), intervalMs - 1)) << intervalMs;
+        EXPECT_TRUE(camera.Show(Object(40, 40), 1)) << intervalMs;
+    }
+}
+
 TEST(Motion, TheBackgroundModelLearnsANewFrameSizeBeforeItJudges) {
     Camera camera({}, true);
     camera.size = {640, 480};
@@ -179,21 +202,41 @@ TEST(Motion, WeightsDecayAsPlainMultiplicationDoesDownToDenormals) {
     }
 }
 
-TEST(Motion, AFifthValueReplacesTheWeakestMode) {
-    BackgroundModel model({1, 1});
-    while (model.IsLearning()) model.Learn(Plane({1, 1}, 0));
-    const auto foreground = [&](uint8_t value, int frames) {
+/// A background model of one pixel, learned on a steady value.
+struct Pixel {
+    explicit Pixel(uint8_t learned) {
+        while (model.IsLearning()) model.Learn(Plane({1, 1}, learned));
+    }
+
+    /// Whether the last of the frames is foreground.
+    bool Foreground(uint8_t value, int frames = 1) {
         Plane result({1, 1});
         while (frames--) model.Update(Plane({1, 1}, value), result);
         return result[0] == 1;
-    };
-    EXPECT_FALSE(foreground(50, 40));
-    EXPECT_FALSE(foreground(100, 25));
-    EXPECT_FALSE(foreground(150, 40));
-    EXPECT_TRUE(foreground(200, 1));
-    EXPECT_FALSE(foreground(50, 1));
-    EXPECT_FALSE(foreground(150, 1));
-    EXPECT_TRUE(foreground(100, 1));
+    }
+
+    BackgroundModel model{{1, 1}};
+};
+
+TEST(Motion, AFifthValueReplacesTheWeakestMode) {
+    Pixel pixel(0);
+    EXPECT_FALSE(pixel.Foreground(50, 40));
+    EXPECT_FALSE(pixel.Foreground(100, 25));
+    EXPECT_FALSE(pixel.Foreground(150, 40));
+    EXPECT_TRUE(pixel.Foreground(200));
+    EXPECT_FALSE(pixel.Foreground(50));
+    EXPECT_FALSE(pixel.Foreground(150));
+    EXPECT_TRUE(pixel.Foreground(100));
+}
+
+TEST(Motion, AModeTakesInValuesWithinTwiceTheDeviation) {
+    // A steady picture has the least deviation, 10, which a new mode starts with too.
+    Pixel pixel(100);
+    EXPECT_FALSE(pixel.Foreground(80));
+    EXPECT_TRUE(pixel.Foreground(121));
+    EXPECT_FALSE(pixel.Foreground(141, 30)) << "absorbed into the mode at 121";
+    EXPECT_FALSE(pixel.Foreground(101));
+    EXPECT_TRUE(pixel.Foreground(142));
 }
 
 /// A striped object, so that every pixel of it changes from one frame to the next.
@@ -202,9 +245,9 @@ TestFrame Walker(int left, int step, int height = 40) {
 }
 
 TEST(Motion, TrackingReportsOnlySteadyMovement) {
-    const auto firstMotion = [](auto position) {
-        Camera camera({{.tracking = true}});
-        CMotionEngineExt ext(8, true, 0, true, {});
+    const auto firstMotion = [](auto position, int sensitivity = kDefaultSensitivity) {
+        Camera camera({.options = {.tracking = true}, .sensitivity = sensitivity});
+        CMotionEngineExt ext(sensitivity, true, 0, true, {});
         for (int i = 0; i < 3; ++i)
             ext.MotionDetection(TestFrame().data(), kStandardSize, true, camera.now - 900 + i * 300);
         for (int step = 0; step < 40; ++step) {
@@ -217,6 +260,7 @@ TEST(Motion, TrackingReportsOnlySteadyMovement) {
     };
     EXPECT_EQ(firstMotion([](int step) { return 200 - 4 * step; }), 14);
     EXPECT_EQ(firstMotion([](int step) { return 100 + step % 4 * 3; }), -1);
+    EXPECT_EQ(firstMotion([](int step) { return 200 - 4 * step; }, 3), 14) << "narrower than 37, but higher";
 }
 
 TEST(Motion, ATrackSurvivesShortStopsButNeitherALongOneNorJumpsInSize) {
@@ -236,6 +280,18 @@ TEST(Motion, ATrackSurvivesShortStopsButNeitherALongOneNorJumpsInSize) {
     // 'w' takes a step, 'W' takes one at a much greater height, and '.' stands still.
     EXPECT_EQ(follow("wwwwwwwwwwwwwwww.www.www.www......"), "..............################....");
     EXPECT_EQ(follow("wwWwwWwwWwwWwwWwwWwwWwwW"), "........................");
+}
+
+TEST(Motion, AConfirmedTrackStaysConfirmedWhenItMergesWithAnOlderOne) {
+    Camera camera({{.tracking = true}});
+    std::string results;
+    // A walker reaches an object that flickers in one place, and whose track is older.
+    for (int step = 0; step < 60; ++step) {
+        TestFrame frame = Walker(250 - 4 * step, step);
+        frame.Paint({40, 100, 70, 140}, step % 2 ? 170 : 220);
+        results += camera.Feed(frame, 100) ? '#' : '.';
+    }
+    EXPECT_EQ(results, "..............##############################################");
 }
 
 TEST(Motion, TracksStopAt300AndKeepTheirBoxesThroughMerges) {
