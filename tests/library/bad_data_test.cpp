@@ -57,10 +57,7 @@ TEST_F(BadData, InRegionAndAreaFiles) {
         const RectList rects{AnyRect(), AnyRect(), AnyRect()};
         for (const auto& [name, bytes] : ReadRegionFiles()) WriteRegionBlock(name, rects);
         WriteLevelRecords("VideoMotionMaskExt1.rgn", {{9, rects}, {10, {AnyRect()}}});
-        Bytes area;
-        AppendBytes(area, Size{AnyNumber(), AnyNumber()});
-        AppendRegionBlock(area, rects);
-        WriteBytes("Heatmap/VideoHeatmapSet0.dat", area);
+        WriteHeatmapAreas({AnyNumber(), AnyNumber()}, rects);
 
         VideoProcessMaskReLoadFromIni(0);
         UseEveryFeature();

@@ -128,10 +128,7 @@ TEST_F(DiskFaults, ARegionFileThatIsOpenElsewhereIsWaitedForOrWrittenInPlace) {
 
     // The heat map's dialog writes its area file at OK, and deletes it once every area is cleared.
     constexpr char kAreaFile[] = "Heatmap/VideoHeatmapSet0.dat";
-    Bytes areas;
-    AppendBytes(areas, kStandardSize);
-    AppendRegionBlock(areas, RectList{{20, 20, 100, 80}});
-    WriteBytes(kAreaFile, areas);
+    WriteHeatmapAreas(kStandardSize, {{20, 20, 100, 80}});
     for (const bool clearing : {false, true}) {
         DialogDriver dialog(kHeatmapDialog, {});
         if (clearing) dialog.Click(IDC_HEAT_CLEAR);

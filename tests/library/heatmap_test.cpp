@@ -59,12 +59,9 @@ std::vector<bool> HeatAtTheQuarters(int camera) {
 }
 
 TEST_F(HeatmapTest, StoredAreasOfAnyLengthAreScaledAndInARightToLeftLayoutMirrored) {
-    Bytes file;
-    AppendBytes(file, Size{640, 480});
-    AppendRegionBlock(file, RectList(700, {0, 0, 160, 480}));
     for (const bool rightToLeft : {false, true}) {
         const FakeSystemLanguage language(Library(), rightToLeft ? kHebrew : LANG_ENGLISH);
-        WriteBytes("Heatmap/VideoHeatmapSet0.dat", file);
+        WriteHeatmapAreas({640, 480}, RectList(700, {0, 0, 160, 480}));
         MotionHeatmapOpen(0, 0, 0);
         EXPECT_THAT(HeatAtTheQuarters(0), testing::ElementsAre(!rightToLeft, false, false, rightToLeft));
         UnloadLibrary();
@@ -72,15 +69,9 @@ TEST_F(HeatmapTest, StoredAreasOfAnyLengthAreScaledAndInARightToLeftLayoutMirror
 }
 
 TEST_F(HeatmapTest, AReloadReplacesTheAreas) {
-    const auto store = [](const Rect& area) {
-        Bytes file;
-        AppendBytes(file, Size{320, 240});
-        AppendRegionBlock(file, RectList{area});
-        WriteBytes("Heatmap/VideoHeatmapSet0.dat", file);
-    };
-    store({0, 0, 80, 240});
+    WriteHeatmapAreas(kStandardSize, {{0, 0, 80, 240}});
     MotionHeatmapOpen(0, 0, 0);
-    store({240, 0, 320, 240});
+    WriteHeatmapAreas(kStandardSize, {{240, 0, 320, 240}});
     ReloadHeatmapSetting(0);
     EXPECT_THAT(HeatAtTheQuarters(0), testing::ElementsAre(false, false, false, true));
 }

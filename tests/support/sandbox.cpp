@@ -70,6 +70,13 @@ void WriteLevelRecords(const fs::path& name, const std::vector<LevelRecord>& rec
     WriteBytes(name, bytes);
 }
 
+void WriteHeatmapAreas(Size drawingSize, const RectList& rects) {
+    Bytes bytes;
+    AppendBytes(bytes, drawingSize);
+    AppendRegionBlock(bytes, rects);
+    WriteBytes("Heatmap/VideoHeatmapSet0.dat", bytes);
+}
+
 void WriteIni(const fs::path& name, const std::string& section, IniValues values) {
     const std::string path = WithFolder(name).string();
     for (const auto& [key, value] : values) {

@@ -37,6 +37,9 @@ Bytes ReadBytes(const fs::path& name);
 void WriteRegionBlock(const fs::path& name, const RectList& rects);
 void WriteLevelRecords(const fs::path& name, const std::vector<LevelRecord>& records);
 
+/// The first heat map's area file, drawn at `drawingSize`.
+void WriteHeatmapAreas(Size drawingSize, const RectList& rects);
+
 using IniValues = std::initializer_list<std::pair<const char*, std::string>>;
 void WriteIni(const fs::path& name, const std::string& section, IniValues values);
 

@@ -28,12 +28,19 @@ protected:
     /// The first frame only tells the size.
     void Learn() { Feed(TestFrame(), 21); }
 
-    int Increase(int cell = kObjectCell) {
-        std::vector<uint16_t> grid(kGridCells);
+    struct Output {
+        std::vector<uint16_t> increase = std::vector<uint16_t>(kGridCells);
         int dwellMs, threshold;
-        engine.GetOutputStruct(dwellMs, threshold, grid.data());
-        return grid[cell];
+    };
+
+    /// Each cell's increase since the last read-out.
+    Output ReadOut() {
+        Output output;
+        engine.GetOutputStruct(output.dwellMs, output.threshold, output.increase.data());
+        return output;
     }
+
+    int Increase(int cell = kObjectCell) { return ReadOut().increase[cell]; }
 
     LateWorkers workers;
     CHeatmapEngine engine{kDefaultSensitivity, {}, workers.Factory()};
@@ -57,10 +64,8 @@ TEST_F(HeatmapTest, HeatGathersWhereAnObjectStaysAndIsReadOutOnce) {
 
 TEST_F(HeatmapTest, TheAutomaticThresholdIsNineTenthsOfTheHottestCellButAtLeast50) {
     const auto hottestAndThreshold = [&] {
-        std::vector<uint16_t> increase(kGridCells);
-        int dwellMs, threshold;
-        engine.GetOutputStruct(dwellMs, threshold, increase.data());
-        return std::pair<int, int>(std::ranges::max(increase), threshold);
+        const Output output = ReadOut();
+        return std::pair<int, int>(std::ranges::max(output.increase), output.threshold);
     };
     engine.SetDwellSecond(1);
     Learn();
