@@ -13,6 +13,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -140,6 +141,32 @@ TEST_F(CameraClientTest, BadRepliesGiveTheDefaultArea) {
         ExpectRead(false, i);
         EXPECT_THAT(camera.Requests(), SizeIs(1));
     }
+}
+
+TEST_F(CameraClientTest, FollowsNoRedirect) {
+    ScriptedCamera other(std::vector(8, HttpReply(200, kDocument)));
+    const std::string moved = "Location: http://" + other.Address() + kPath + "\r\n";
+    const std::vector<std::string> scripts[] = {
+        {HttpReply(302, "", moved)},
+        {HttpReply(307, "", moved)},
+        {Challenge(), HttpReply(302, "", moved)},
+        {Challenge(), HttpReply(307, "", moved)},
+    };
+    for (int camera = 0; const auto& script : scripts) {
+        SCOPED_TRACE(script.back().substr(0, 12));
+        for (const bool put : {false, true}) {
+            const ScriptedCamera redirecting(script);
+            m_list.Add({camera, redirecting.Address()});
+            if (put) {
+                m_client.LapiPutMotionAreas(camera, kDocumentAreas);
+            } else {
+                ExpectRead(false, camera);
+            }
+            EXPECT_THAT(redirecting.Requests(), SizeIs(script.size()));
+            ++camera;
+        }
+    }
+    EXPECT_THAT(other.Requests(), IsEmpty());
 }
 
 TEST_F(CameraClientTest, ReachesACameraByName) {

@@ -200,6 +200,22 @@ TEST_F(MotionDialogRest, ACameraThatCouldNotBeReadIsWrittenOnlyIfTheUserChangedI
     EXPECT_THAT(camera.Requests()[2], HasSubstr(R"({"ID":0,"Enabled":0,)"));
 }
 
+TEST_F(MotionDialogRest, ARedirectTakesNeitherTheLoginNorTheAreasElsewhere) {
+    const std::string quarter = AreasDocument(
+        R"({"Enabled":1,"Sensitivity":40,"Area":{"TopLeft":{"X":0,"Y":0},"BottomRight":{"X":5000,"Y":5000}}})");
+    ScriptedCamera other(std::vector(4, HttpReply(200, quarter)));
+    const std::string moved = "Location: http://" + other.Address() + "/\r\n";
+    ScriptedCamera camera({Challenge(), HttpReply(302, "", moved), Challenge(), HttpReply(307, "", moved)});
+    list.Add({0, camera.Address()});
+
+    MotionDialogDriver dialog;
+    EXPECT_FALSE(dialog.Shows({159, 60}, RGB(255, 255, 0)));
+    dialog.CutOut({10, 10}, {50, 50});  // so that the areas are sent
+    dialog.Confirm();
+    EXPECT_EQ(camera.Requests().size(), 4u);
+    EXPECT_THAT(other.Requests(), ElementsAre());
+}
+
 // Without the limits, none of these would end within the driver's patience.
 TEST_F(MotionDialogRest, ACameraThatIsOfflineOrDripsIsGivenUpOn) {
     const std::string endless = "Content-Length: 999999\r\n\r\n";

@@ -8,8 +8,9 @@ namespace lumora {
 namespace {
 
 constexpr char kUserAgent[] = "VexULAPI";
-constexpr DWORD kFlags =
-    INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_COOKIES;
+// Followed, a redirect would take the camera's login and areas to another server.
+constexpr DWORD kFlags = INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_NO_CACHE_WRITE |
+                         INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_AUTO_REDIRECT;
 
 // Short, because the host's thread waits for every camera in turn.
 constexpr uint32_t kConnectTimeoutMs = 1'000;

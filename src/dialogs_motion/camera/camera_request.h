@@ -14,7 +14,8 @@
 
 namespace lumora {
 
-/// An HTTP request to a camera, with a session and a connection of its own. It can be sent more than once.
+/// An HTTP request to a camera, with a session and a connection of its own. It can be sent more than once. It
+/// goes to its URL's server and nowhere else: a redirect is a reply like any other.
 /// Three seconds after it was made, whatever it is doing fails, and so does all that follows.
 class CameraRequest {
 public:
