@@ -40,10 +40,9 @@ Json::Value ParseJson(std::string_view text) {
     return root;
 }
 
+// A disabled area is read too, so that it goes back to the camera as it came.
 void ReadArea(const Json::Value& element, Size preview, LapiMotionArea& area) {
     area.enabled = element["Enabled"].asBool();
-    if (!area.enabled) return;
-
     if (const Json::Value& value = element["Sensitivity"]) {
         area.level = std::clamp(value.asInt() / kSensitivityPerLevel, 0, LapiMotionArea::kMaxLevel);
     }

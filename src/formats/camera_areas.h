@@ -16,8 +16,9 @@ struct LapiMotionArea {
     static constexpr int kNotSet = -1;
     static constexpr int kMaxLevel = 10;
 
-    /// The sensitivity, 0 to kMaxLevel; kNotSet marks a free slot.
+    /// The sensitivity, 0 to kMaxLevel, or kNotSet.
     int level = kNotSet;
+    /// A disabled area is a free slot, which keeps the camera's values until it is used.
     bool enabled = false;
 
     // The camera's own values, passed through.

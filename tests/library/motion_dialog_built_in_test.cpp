@@ -169,7 +169,9 @@ TEST_F(MotionDialogRest, AreasMakeTheRoundTrip) {
     list.Add({0, web_camera::Address()});
     const std::string first = R"("Enabled":1,"Sensitivity":40,"Duration":7,"TargetSize":2,)"
                               R"("Area":{"TopLeft":{"X":0,"Y":0},"BottomRight":{"X":5000,"Y":5000}}})";
-    web_camera::SetDocument(AreasDocument('{' + first));
+    const std::string free = R"({"Enabled":0,"Sensitivity":30,"Duration":5,"TargetSize":6,)"
+                             R"("Area":{"TopLeft":{"X":0,"Y":0},"BottomRight":{"X":9999,"Y":9999}}})";
+    web_camera::SetDocument(AreasDocument('{' + first + ',' + free));
 
     MotionDialogDriver dialog;
     EXPECT_TRUE(dialog.Shows({159, 60}, RGB(255, 255, 0)));
@@ -179,8 +181,37 @@ TEST_F(MotionDialogRest, AreasMakeTheRoundTrip) {
     EXPECT_THAT(
         web_camera::Document(),
         AllOf(HasSubstr(R"({"ID":0,)" + first),
-              HasSubstr(R"({"ID":1,"Enabled":1,"Sensitivity":100,"Duration":1,"TargetSize":1,)"
+              HasSubstr(R"({"ID":1,"Enabled":1,"Sensitivity":100,"Duration":5,"TargetSize":6,)"
                         R"("Area":{"TopLeft":{"X":5000,"Y":5000},"BottomRight":{"X":5093,"Y":5124}}})")));
+}
+
+TEST_F(MotionDialogRest, AnUntouchedOkGivesDisabledAreasBackAsTheyCame) {
+    const auto element = [](int id, bool enabled, int sensitivity) {
+        return R"({"ID":)" + std::to_string(id) + R"(,"Enabled":)" + std::to_string(enabled) +
+               R"(,"Sensitivity":)" + std::to_string(sensitivity) + R"(,"Duration":4,"TargetSize":)" +
+               std::to_string(id + 2) +
+               R"(,"Area":{"TopLeft":{"X":100,"Y":200},"BottomRight":{"X":300,"Y":400}}})";
+    };
+    const std::string disabled =
+        element(1, false, 50) + ',' + element(2, false, 0) + ',' + element(3, false, 100);
+    const auto areas = [&](const std::string& first) { return first + ',' + disabled; };
+    ScriptedCamera oneOn({HttpReply(200, AreasDocument(areas(element(0, true, 70)))), HttpReply(200)}),
+        noneOn({HttpReply(200, AreasDocument(areas(element(0, false, 30)))), HttpReply(200)});
+    for (int camera = 0; const ScriptedCamera* server : {&oneOn, &noneOn}) {
+        DescribeCamera(camera, {{"IsUBrandCamera", "1"}});
+        list.Add({camera++, server->Address()});
+    }
+
+    MotionDialogDriver(2).Confirm();
+    EXPECT_THAT(oneOn.Requests(),
+                ElementsAre(testing::_, testing::EndsWith(areas(element(0, true, 70)) + "]}")));
+    EXPECT_THAT(
+        noneOn.Requests(),
+        ElementsAre(testing::_,
+                    testing::EndsWith(
+                        areas(R"({"ID":0,"Enabled":1,"Sensitivity":90,"Duration":1,"TargetSize":2,)"
+                              R"("Area":{"TopLeft":{"X":0,"Y":0},"BottomRight":{"X":9999,"Y":9999}}})") +
+                        "]}")));
 }
 
 TEST_F(MotionDialogRest, ACameraThatCouldNotBeReadIsWrittenOnlyIfTheUserChangedItsAreas) {

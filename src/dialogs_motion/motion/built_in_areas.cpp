@@ -15,8 +15,12 @@ bool Overlap(const Rect& a, const Rect& b) {
     return !Intersection(a, b).IsEmpty();
 }
 
+bool IsInUse(const LapiMotionArea& area) {
+    return area.enabled && area.level != LapiMotionArea::kNotSet;
+}
+
 bool IsHitBy(const LapiMotionArea& area, const Rect& rect) {
-    return area.level != LapiMotionArea::kNotSet && Overlap(area.preview, rect);
+    return IsInUse(area) && Overlap(area.preview, rect);
 }
 
 }  // namespace
@@ -111,7 +115,7 @@ void RestAreas::CopyFrom(const RestAreas& other) {
 
 void RestAreas::Add(const Rect& rect, int sensitivity) {
     if (std::ranges::any_of(m_areas, [&](const LapiMotionArea& area) { return IsHitBy(area, rect); })) return;
-    const auto area = std::ranges::find(m_areas, LapiMotionArea::kNotSet, &LapiMotionArea::level);
+    const auto area = std::ranges::find_if_not(m_areas, IsInUse);
     if (area == m_areas.end()) return;
 
     area->level = sensitivity;
@@ -133,8 +137,7 @@ void RestAreas::Cut(const Rect& rect) {
 std::vector<BuiltInAreas::Shown> RestAreas::List() const {
     std::vector<Shown> shown;
     for (const LapiMotionArea& area : m_areas) {
-        if (area.enabled && area.level != LapiMotionArea::kNotSet)
-            shown.push_back({area.preview, area.level});
+        if (IsInUse(area)) shown.push_back({area.preview, area.level});
     }
     return shown;
 }

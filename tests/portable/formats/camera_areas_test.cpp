@@ -24,12 +24,12 @@ LapiMotionAreas Parsed(const std::string& elements) {
 
 TEST(CameraAreas, TakesWhatEachOfTheFirstFourElementsSays) {
     const LapiMotionAreas areas = Parsed(kFullElement + std::string(R"(,
-        {"Enabled":0,"Sensitivity":50,"Duration":"not read"},
+        {"Enabled":0,"Sensitivity":50,"Duration":4,"TargetSize":6,"Area":{"BottomRight":{"X":9999,"Y":4999}}},
         {"Enabled":true},
         {"Enabled":1,"Area":{"BottomRight":{"X":15}}},
         "not read")"));
     EXPECT_EQ(areas[0], (LapiMotionArea{9, true, 7, 8, {1000, 5000, 9999, 9999}, {35, 144, 352, 288}}));
-    EXPECT_EQ(areas[1], LapiMotionArea());
+    EXPECT_EQ(areas[1], (LapiMotionArea{5, false, 4, 6, {0, 0, 9999, 4999}, {0, 0, 352, 144}}));
     EXPECT_EQ(areas[2], (LapiMotionArea{.enabled = true}));
     EXPECT_EQ(areas[3], (LapiMotionArea{.enabled = true, .corners = {0, 0, 15, 0}, .preview = {0, 0, 1, 0}}));
 }
@@ -87,6 +87,28 @@ TEST(CameraAreas, TheWholePictureIsWatchedOnlyIfNothingElseIs) {
     areas = {LapiMotionArea{3, false, 5, 6, {1, 2, 3, 4}, {}}};
     EnsureEnabledArea(kPreview, areas);
     EXPECT_EQ(areas, (LapiMotionAreas{LapiMotionArea{9, true, 1, 6, {0, 0, 9999, 9999}, {0, 0, 352, 288}}}));
+}
+
+TEST(CameraAreas, DisabledAreasGoBackAsTheyCame) {
+    const auto element = [](int id, bool enabled) {
+        return R"({"ID":)" + std::to_string(id) + R"(,"Enabled":)" + std::to_string(enabled) +
+               R"(,"Sensitivity":)" + std::to_string(id * 30) + R"(,"Duration":)" + std::to_string(id + 4) +
+               R"(,"TargetSize":)" + std::to_string(id + 2) + R"(,"Area":{"TopLeft":{"X":)" +
+               std::to_string(id) + R"(,"Y":20},"BottomRight":{"X":300,"Y":400}}})";
+    };
+    const std::string disabled = element(1, false) + ',' + element(2, false) + ',' + element(3, false);
+    const auto body = [&](const std::string& first) {
+        return R"({"Num":4,"RectangleAreas":[)" + first + ',' + disabled + "]}";
+    };
+    for (const bool firstEnabled : {true, false}) {
+        LapiMotionAreas areas = Parsed(element(0, firstEnabled) + ',' + disabled);
+        EnsureEnabledArea(kPreview, areas);
+        EXPECT_EQ(
+            FormatMotionAreas(areas),
+            body(firstEnabled ? element(0, true)
+                              : R"({"ID":0,"Enabled":1,"Sensitivity":90,"Duration":1,"TargetSize":2,)"
+                                R"("Area":{"TopLeft":{"X":0,"Y":0},"BottomRight":{"X":9999,"Y":9999}}})"));
+    }
 }
 
 TEST(CameraAreas, WritesAllFour) {
