@@ -17,9 +17,9 @@ IPCVA_Setting RecordOf(int camera) {
     return record;
 }
 
-void StoreRecord(int camera, Size space, const Rect& area = {}) {
+void StoreRecord(int camera, Size space, const Rect& area = {}, bool updated = true) {
     IPCVA_Setting record = RecordOf(camera);
-    record.bUpdated = 1;
+    record.bUpdated = updated;
     record.nWidth = space.width;
     record.nHeight = space.height;
     record.nRegionId[0] = 4;
@@ -142,7 +142,27 @@ TEST_F(MotionDialogBuiltIn, LaterOpeningsStartFromTheAreasLastTakenOrConfirmed) 
     dialog.Confirm();
     EXPECT_THAT(AreasOf(0),
                 ElementsAre(std::pair(4, Rect{0, 0, 20, 20}), std::pair(9, Rect{320, 240, 480, 400})));
-    EXPECT_THAT(AreasOf(1), ElementsAre(std::pair(9, Rect{})));
+    EXPECT_THAT(AreasOf(1), ElementsAre());
+}
+
+TEST_F(MotionDialogBuiltIn, AreasThatWereNeverTakenAreNotWrittenBack) {
+    for (const int camera : {0, 1, 2, 3}) {
+        DescribeCamera(camera, {{"IsQMProduct", "1"}});
+        WriteIni(kIpcvaIni, "Cam" + std::to_string(camera + 1), {{"ApplyMotion", camera == 2 ? "0" : "1"}});
+    }
+    for (const int pending : {1, 3}) StoreRecord(pending, {640, 480}, {0, 0, 20, 20}, false);
+
+    MotionDialogDriver dialog(4);
+    dialog.Select(IDC_CAMERA_LIST, 3);
+    dialog.CutOut({10, 10}, {50, 50});
+    dialog.Confirm();
+    EXPECT_THAT(AreasOf(0), ElementsAre());
+    EXPECT_THAT(AreasOf(2), ElementsAre());
+    for (const int pending : {1, 3}) {
+        EXPECT_THAT(AreasOf(pending), ElementsAre(std::pair(4, Rect{0, 0, 20, 20})));
+        EXPECT_TRUE(RecordOf(pending).bRegionNew[0]);
+    }
+    EXPECT_EQ(TakeChangedMark(), 1);
 }
 
 TEST_F(MotionDialogBuiltIn, AreasAreNotMirroredWithTheLayout) {

@@ -53,6 +53,7 @@ void AnalysisAreas::TakeNewAreas(IPCVA_Setting& record) {
 }
 
 void AnalysisAreas::CopyTo(AreaExchange& exchange) const {
+    if (m_set.standIns) return;
     auto& [record, remembered] = exchange;
     const bool hasSpace = !m_set.space.IsEmpty();
     record.bUpdated = 0;
@@ -61,7 +62,7 @@ void AnalysisAreas::CopyTo(AreaExchange& exchange) const {
             record.bRegionNew[i] = false;
             record.nRegionId[i] = id;
             record.rcRegion[i] = {rect.left, rect.top, rect.right, rect.bottom};
-        } else if (hasSpace && remembered && remembered->slots[i].id != kFree) {
+        } else if (hasSpace && remembered && !remembered->standIns && remembered->slots[i].id != kFree) {
             record.nRegionId[i] = kFree;
         }
     }

@@ -11,8 +11,8 @@ namespace lumora {
 
 /// A camera's areas of either kind, in the preview's coordinates. Sensitivities count from 1.
 ///
-/// Until they have been read from the camera or set by the user they are stand-ins, which must never replace
-/// a REST camera's real areas, nor be copied onto another camera.
+/// Until they have been taken from the camera or the host, or set by the user, they are stand-ins, which must
+/// never replace the areas that the camera or the host's record holds, nor be copied onto another camera.
 class BuiltInAreas {
 public:
     struct Shown {
@@ -40,7 +40,8 @@ public:
     /// Takes the host's new areas and its coordinate space out of the record, or else recalls them.
     void TakeFrom(AreaExchange& exchange);
 
-    /// A free slot leaves the record's slot as it is, unless the user has cut a remembered area from it.
+    /// Stand-ins leave the record as it is. A free slot leaves the record's slot as it is, unless the user
+    /// has cut a remembered area from it.
     void CopyTo(AreaExchange& exchange) const;
 
     /// One area over the whole picture, by the user's choice.
