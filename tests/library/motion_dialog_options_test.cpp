@@ -65,13 +65,16 @@ TEST_F(MotionDialogOptions, OkSavesTheEventsOfListedCamerasAndApplyAllCopiesThem
                                {"IO_ModuleID", "2"},
                                {"IO_PinID", "4"},
                                {"IsEnableEventsRecord", "1"},
-                               {"bMotionMap", "1"},
-                               {"bEnablePVD", "1"},
-                               {"PVDType", "1"},
-                               {"PVDSensitivity", "5"},
-                               {"PVDRecordType", "1"}});
+                               {"bMotionMap", "1"}});
     }
-    ExpectStored("Cam2", {{"Car_Confidence", "77"}});
+    ExpectStored("Cam1",
+                 {{"bEnablePVD", "1"}, {"PVDType", "1"}, {"PVDSensitivity", "5"}, {"PVDRecordType", "1"}});
+    // Not declared for person/vehicle detection, so it keeps its own.
+    ExpectStored("Cam2", {{"bEnablePVD", kMissing},
+                          {"PVDType", "2"},
+                          {"PVDSensitivity", "3"},
+                          {"PVDRecordType", "0"},
+                          {"Car_Confidence", "77"}});
     ExpectStored("Cam3", {{"Event_Email", kMissing}});
 
     MotionDialogDriver again(2);
@@ -80,6 +83,24 @@ TEST_F(MotionDialogOptions, OkSavesTheEventsOfListedCamerasAndApplyAllCopiesThem
     again.Select(IDC_CAMERA_LIST, 1);  // not declared for person/vehicle detection
     EXPECT_FALSE(again.IsChecked(IDC_MOTION_PVD_ENABLE));
     EXPECT_EQ(again.Selection(IDC_MOTION_PVD_RECORD), 0);
+}
+
+TEST_F(MotionDialogOptions, PersonVehicleDetectionIsOnlyOfferedForDeclaredCameras) {
+    for (const char* section : {"Cam1", "Cam2"}) WriteIni(kMotionIni, section, {{"bEnablePVD", "1"}});
+    AddMotionDetectionCamera2(1);
+    MotionDialogDriver dialog(2);
+    for (const int camera : {0, 1, 0}) {
+        SCOPED_TRACE(camera);
+        dialog.Select(IDC_CAMERA_LIST, camera);
+        const bool declared = camera == 1;
+        EXPECT_EQ(dialog.IsChecked(IDC_MOTION_PVD_ENABLE), declared);
+        for (const int id :
+             {IDC_MOTION_PVD_ENABLE, IDC_MOTION_PVD_TYPE, IDC_MOTION_PVD_SENSITIVITY, IDC_MOTION_PVD_RECORD})
+            EXPECT_EQ(dialog.IsEnabled(id), declared) << id;
+    }
+    dialog.Click(IDC_MOTION_APPLY_ALL);  // from the camera that was not declared
+    dialog.Confirm();
+    for (const char* section : {"Cam1", "Cam2"}) ExpectStored(section, {{"bEnablePVD", "1"}});
 }
 
 TEST_F(MotionDialogOptions, OkSwitchesTheMotionMapOfACameraThatStaysOpen) {

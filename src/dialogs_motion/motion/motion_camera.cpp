@@ -101,6 +101,7 @@ void MotionCamera::CopyEventsFrom(const MotionCamera& source, bool withOutput) {
     events.output = output;
     motionMap = source.motionMap;
 
+    if (!offersPvd || !source.offersPvd) return;
     pvd.recordType = source.pvd.recordType;
     pvd.enabled = source.pvd.enabled;
     if (!pvd.enabled) return;

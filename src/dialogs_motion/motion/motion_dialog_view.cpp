@@ -89,8 +89,11 @@ void CVideoMaskDlgMotion::EnableEventControls() {
     EnableItems({IDC_MOTION_OUTPUT}, hasOutputs);
     EnableItems({IDC_MOTION_MODULE, IDC_MOTION_PIN}, hasOutputs && events.output.enabled);
     EnableItems({IDC_MOTION_RECORD_TYPE}, events.recording.enabled);
-    EnableItems({IDC_MOTION_PVD_RECORD}, events.recording.enabled && !camera.builtIn);
-    EnableItems({IDC_MOTION_PVD_ENABLE}, camera.pvd.recordType != PvdSettings::kRecordPvdMotion);
+    EnableItems({IDC_MOTION_PVD_TYPE, IDC_MOTION_PVD_SENSITIVITY, IDC_MOTION_PVD_SENSITIVITY_LABEL},
+                camera.offersPvd);
+    EnableItems({IDC_MOTION_PVD_RECORD}, camera.offersPvd && events.recording.enabled && !camera.builtIn);
+    EnableItems({IDC_MOTION_PVD_ENABLE},
+                camera.offersPvd && camera.pvd.recordType != PvdSettings::kRecordPvdMotion);
     EnableItems({IDC_MOTION_TRIGGER, IDC_MOTION_TRIGGER_RECTANGLE, IDC_MOTION_TRIGGER_KEEP,
                  IDC_MOTION_TRIGGER_RECORD},
                 camera.triggerByHuman || camera.triggerByVehicle);

@@ -31,7 +31,8 @@ void LoadMotionCamera(int index, MotionCamera& camera) {
     camera.events = MotionEventSettings::Read(index);
     camera.motionMap = ReadMotionMapSwitch(index);
     camera.pvd = PvdSettings::Read(index);
-    camera.pvd.enabled &= theApp.motion.m_bMotionCamera2[index];
+    camera.offersPvd = theApp.motion.m_bMotionCamera2[index];
+    camera.pvd.enabled &= camera.offersPvd;
     if (!camera.pvd.enabled) camera.pvd.recordType = PvdSettings::kRecordMotion;
     LoadBuiltInMotion(index, camera);
 }
@@ -42,7 +43,7 @@ bool SaveMotionEventSettings(int index, MotionCamera& camera) {
         if (!camera.RecordsByPvd()) camera.pvd.recordType = PvdSettings::kRecordMotion;
     }
     bool saved = WriteIpcvaMotion(index, camera.builtIn);
-    saved &= WriteEventKeys(index, camera.events, camera.motionMap, camera.pvd);
+    saved &= WriteEventKeys(index, camera.events, camera.motionMap, camera.pvd, camera.offersPvd);
     theApp.motion.m_bMotionMap.Set(index, camera.motionMap);
     return saved;
 }

@@ -62,8 +62,11 @@ void VisitPvdRecordType(const auto& key, auto& pvd) {
     key("PVDRecordType", pvd.recordType, 0, PvdSettings::kRecordPvdMotion);
 }
 
-void VisitPvd(const auto& key, auto& pvd) {
+void VisitPvdSwitch(const auto& key, auto& pvd) {
     key("bEnablePVD", pvd.enabled);
+}
+
+void VisitPvd(const auto& key, auto& pvd) {
     key("PVDType", pvd.type, 0, PvdSettings::kEither);
     key("PVDSensitivity", pvd.sensitivity, PvdSettings::kMinSensitivity, PvdSettings::kMaxSensitivity);
     key("PVD_Size_Filter_Level", pvd.mask.peopleSizeIndex, 0, PVDMaskSetting::kMaxPeopleSizeIndex);
@@ -119,6 +122,7 @@ PvdSettings PvdSettings::Read(int camera) {
     const KeyReader key{MotionSection(camera)};
     PvdSettings pvd;
     VisitPvdRecordType(key, pvd);
+    VisitPvdSwitch(key, pvd);
     VisitPvd(key, pvd);
     int count = 0;
     key(kPolygonCount, count, 0, PVDMaskSetting::kMaxPolygons);
@@ -126,7 +130,8 @@ PvdSettings PvdSettings::Read(int camera) {
     return pvd;
 }
 
-bool WriteEventKeys(int camera, const MotionEventSettings& events, bool motionMap, const PvdSettings& pvd) {
+bool WriteEventKeys(int camera, const MotionEventSettings& events, bool motionMap, const PvdSettings& pvd,
+                    bool pvdSwitch) {
     const KeyWriter key{MotionSection(camera)};
     VisitActions(key, events);
     key("Event_Trigger",
@@ -136,6 +141,7 @@ bool WriteEventKeys(int camera, const MotionEventSettings& events, bool motionMa
     VisitPvdRecordType(key, pvd);
     VisitSound(key, events.sound);
     key.saved &= WriteMotionMapSwitch(camera, motionMap);
+    if (pvdSwitch) VisitPvdSwitch(key, pvd);
     VisitPvd(key, pvd);
     WritePolygons(key, pvd.mask);
     return key.saved;

@@ -59,8 +59,10 @@ struct PvdSettings {
     static PvdSettings Read(int camera);
 };
 
-/// In one call, since the keys of the three alternate in the file.
-bool WriteEventKeys(int camera, const MotionEventSettings& events, bool motionMap, const PvdSettings& pvd);
+/// In one call, since the keys of the three alternate in the file. Without `pvdSwitch`, the stored switch of
+/// person/vehicle detection stays as it is.
+bool WriteEventKeys(int camera, const MotionEventSettings& events, bool motionMap, const PvdSettings& pvd,
+                    bool pvdSwitch);
 
 /// How many outputs the host's installation has.
 struct OutputCounts {
