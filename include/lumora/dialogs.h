@@ -40,7 +40,8 @@ public:
     void QmUI_IPCVA_Setting(char* name, int camera, IPCVA_Setting setting);
     void QmUI_IPCVA_ToCamera(char* name, int camera, IPCVA_Setting& setting);
 
-    /// For the name "IPCVA_SETTING": 1 if the motion dialog has written areas since the last call, else 0.
+    /// For the name "IPCVA_SETTING": 1 if the motion dialog was last closed with OK and no call has asked
+    /// since, else 0. OK writes only the areas that were taken from a record or drawn by the user.
     void QmUI_GetStatusUI(char* name, int& changed);
 
     /// Always 0.
