@@ -38,7 +38,10 @@ side_apt() {
 # build PRESET [TARGET...]
 build() {
     install_packages g++ cmake ninja-build googletest
-    [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING >/dev/null
+    if [[ ! -f $root/build/$1/build.ninja ]]; then
+        echo "Building ${*:2}${2:+ in }build/$1 for the first time, which takes minutes"
+        cmake -S "$root" --preset "$1" --log-level=WARNING >/dev/null
+    fi
     ninja -C "$root/build/$1" --quiet "${@:2}"
 }
 

@@ -63,6 +63,7 @@ fi
 
 host=("${locale[@]}" "$root/build/toolchain/wine" "$root/build/win32/bin/LumoraHost.exe" --out "Z:$pictures"
       "${host_options[@]}")
+echo "Playing ${video:-the generated scene} through Lumora.dll in the stand-in host"
 if [[ $video ]]; then
     "$root/scripts/win32.sh" "$mode" "${host[@]}" --stdin < <(decode)
 else
