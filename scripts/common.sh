@@ -45,6 +45,18 @@ build() {
     ninja -C "$root/build/$1" --quiet "${@:2}"
 }
 
+# hold_lock FILE WHAT: keeps FILE locked until this process and the ones it starts have ended. If another
+# holds it, says that it is using WHAT and exits.
+hold_lock() {
+    mkdir -p "$(dirname "$1")"
+    exec {lock}>>"$1"
+    if ! flock -n "$lock"; then
+        echo "$(basename "$0"): process $(<"$1") is using $2; try again when it has ended" >&2
+        exit 2
+    fi
+    echo $$ >"$1"
+}
+
 build_fuzzers() {
     install_packages clang libclang-rt-14-dev
     build fuzz

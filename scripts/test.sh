@@ -41,9 +41,26 @@ stage_wine() {
     scripts/camera.sh scripts/win32.sh run "${ctest[@]}" --test-dir build/win32
 }
 
+# refuses CMD...: CMD says that another is using what it needs, and exits at once with 2.
+refuses() {
+    local said status=0
+    said=$("$@" 2>&1) || status=$?
+    [[ $status == 2 && $said == *" is using "* ]] && return
+    echo "While the demo played, '$*' did not refuse to start: $said" >&2
+    return 1
+}
+
 stage_demo() {
-    local log=build/demo.log event
-    timeout 600 scripts/demo.sh | tee "$log"
+    local log=build/demo.log event line
+    timeout 600 scripts/demo.sh | tee "$log" | {
+        while IFS= read -r line && echo "$line" && [[ $line != *progress* ]]; do :; done
+        # While it plays, a second server for its prefix and a second demo must leave it alone.
+        if [[ $line == *progress* ]]; then
+            refuses env LUMORA_PREFIX=demo scripts/win32.sh run true
+            refuses scripts/demo.sh
+        fi
+        cat
+    }
     for event in 'motion  *begins' 'video change  *ALARM' 'motion.png' 'heat.*png' 'live.*png' 'recorded.*png'; do
         grep -q "$event" "$log" || { echo "The demo did not report '$event'." >&2; return 1; }
     done

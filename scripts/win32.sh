@@ -56,8 +56,10 @@ provide_fonts() {
     ln -sf /usr/share/wine/fonts/*.ttf "$fonts/"
 }
 
-# One server for the whole command: starting it costs seconds each time.
+# One server for the whole command: starting it costs seconds each time. A second server for the same
+# prefix would not start, and would end this one's on the way out.
 serve() {
+    hold_lock "$WINEPREFIX.lock" "the Wine prefix $WINEPREFIX"
     [[ -d $WINEPREFIX ]] || echo "Making the Wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     trap '"$wineserver" -k; "$wineserver" -w' EXIT
