@@ -60,7 +60,8 @@ provide_fonts() {
 # prefix would not start, and would end this one's on the way out.
 serve() {
     hold_lock "$WINEPREFIX.lock" "the Wine prefix $WINEPREFIX"
-    [[ -d $WINEPREFIX ]] || echo "Making the Wine prefix $WINEPREFIX"
+    # On standard error, which the first call from run does not hide.
+    [[ -d $WINEPREFIX ]] || echo "Making the Wine prefix $WINEPREFIX" >&2
     mkdir -p "$WINEPREFIX"
     trap '"$wineserver" -k; "$wineserver" -w' EXIT
     "$wineserver" -p
