@@ -39,7 +39,7 @@ side_apt() {
 build() {
     install_packages g++ cmake ninja-build googletest
     if [[ ! -f $root/build/$1/build.ninja ]]; then
-        echo "Building ${*:2}${2:+ in }build/$1 for the first time, which takes minutes"
+        echo "Building ${*:2}${2:+ in }build/$1 for the first time, which can take minutes"
         cmake -S "$root" --preset "$1" --log-level=WARNING >/dev/null
     fi
     ninja -C "$root/build/$1" --quiet "${@:2}"
