@@ -38,8 +38,23 @@ side_apt() {
 # build PRESET [TARGET...]
 build() {
     install_packages g++ cmake ninja-build googletest
-    [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING >/dev/null
+    if [[ ! -f $root/build/$1/build.ninja ]]; then
+        echo "Building ${*:2}${2:+ in }build/$1 for the first time, which can take minutes"
+        cmake -S "$root" --preset "$1" --log-level=WARNING >/dev/null
+    fi
     ninja -C "$root/build/$1" --quiet "${@:2}"
+}
+
+# hold_lock FILE WHAT: keeps FILE locked until this process and the ones it starts have ended. If another
+# holds it, says that it is using WHAT and exits.
+hold_lock() {
+    mkdir -p "$(dirname "$1")"
+    exec {lock}>>"$1"
+    if ! flock -n "$lock"; then
+        echo "$(basename "$0"): process $(<"$1") is using $2; try again when it has ended" >&2
+        exit 2
+    fi
+    echo $$ >"$1"
 }
 
 build_fuzzers() {

@@ -38,6 +38,9 @@ decode() {
     ffmpeg -nostdin -v quiet -i "file:$video" -vf fps=10,scale=640:480 -pix_fmt yuyv422 "$@" -f rawvideo -
 }
 
+pictures=$root/build/demo
+hold_lock "$pictures.lock" "$pictures"
+
 if [[ $video ]]; then
     install_packages ffmpeg
     [[ $(decode -frames:v 1 | wc -c) -gt 0 ]] || fail "cannot read a video from $video"
@@ -47,7 +50,6 @@ install_packages imagemagick
 "$root/scripts/win32.sh" setup
 build win32 LumoraHost
 
-pictures=$root/build/demo
 rm -rf "$pictures"
 mkdir -p "$pictures"
 
@@ -63,6 +65,7 @@ fi
 
 host=("${locale[@]}" "$root/build/toolchain/wine" "$root/build/win32/bin/LumoraHost.exe" --out "Z:$pictures"
       "${host_options[@]}")
+echo "Playing ${video:-the generated scene} through Lumora.dll in the stand-in host"
 if [[ $video ]]; then
     "$root/scripts/win32.sh" "$mode" "${host[@]}" --stdin < <(decode)
 else

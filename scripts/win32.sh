@@ -16,6 +16,7 @@ wineserver=/usr/lib/wine/wineserver64
 # Debian has no jsoncpp binary for MinGW, so it is compiled from Debian's source package.
 fetch_jsoncpp() {
     [[ -d $toolchain/jsoncpp ]] && return
+    echo "Fetching the sources of jsoncpp"
     side_apt deb-src bookworm source --download-only libjsoncpp
     mkdir -p "$toolchain/jsoncpp.part"
     tar -xf "$toolchain"/libjsoncpp_*.orig.tar.gz -C "$toolchain/jsoncpp.part" --strip-components=1
@@ -30,6 +31,7 @@ make_launcher() {
     if /usr/lib/wine/wine --version &>/dev/null; then
         printf '#!/bin/sh\nexec /usr/lib/wine/wine "$@"\n' >"$WINE"
     else
+        echo "Fetching qemu-i386, which runs Wine on this kernel"
         side_apt deb bookworm-backports download qemu-user/bookworm-backports
         dpkg-deb --fsys-tarfile "$toolchain"/qemu-user_*.deb | tar -x -C "$toolchain" ./usr/bin/qemu-i386
         local loader=$toolchain/usr/lib/wine
@@ -54,8 +56,12 @@ provide_fonts() {
     ln -sf /usr/share/wine/fonts/*.ttf "$fonts/"
 }
 
-# One server for the whole command: starting it costs seconds each time.
+# One server for the whole command: starting it costs seconds each time. A second server for the same
+# prefix would not start, and would end this one's on the way out.
 serve() {
+    hold_lock "$WINEPREFIX.lock" "the Wine prefix $WINEPREFIX"
+    # On standard error, which the first call from run does not hide.
+    [[ -d $WINEPREFIX ]] || echo "Making the Wine prefix $WINEPREFIX" >&2
     mkdir -p "$WINEPREFIX"
     trap '"$wineserver" -k; "$wineserver" -w' EXIT
     "$wineserver" -p
