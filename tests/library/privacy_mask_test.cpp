@@ -1,6 +1,7 @@
 #include <thread>
 
-#include "library/library_test.h"
+#include "formats/token_list.h"
+#include "library/bridge.h"
 
 namespace lumora::test {
 namespace {
@@ -237,6 +238,29 @@ TEST_F(PrivacyMask, OpeningSettlesTheLayoutAndAQueryWithoutAMaskDoesNot) {
     Open();
     askWithoutCom(kCamera);
     EXPECT_THAT(record.RegionAt(52, 8), ElementsAre(Rect{160, 0, 320, 120}));
+}
+
+// A host may wait in a callback for a thread that masks a frame or applies an answer.
+TEST_F(PrivacyMask, TheCallbacksMayWaitForAThreadThatMasksOrAnswers) {
+    static std::thread masking;
+    static Signal* masked;
+    static std::vector<bool> inTime;
+    VideoProtectionAddCallbackFunction([](int camera, int) LUMORA_CALL {
+        masking = std::thread([camera] {
+            Bytes frame(320 * 240 * 2);
+            VideoMaskingProcessLive(camera, frame.data(), 320, 240, 0);
+            ApplyAnswer(kMaskDialog, "Blur 2 1");
+            masked->Raise();
+        });
+        inTime.push_back(masked->Wait());
+    });
+    for (const auto& openOrClose : {+[] { Open(); }, +[] { VideoProtectionClose(kCamera); }}) {
+        Signal done;
+        masked = &done;
+        openOrClose();
+        masking.join();
+    }
+    EXPECT_THAT(inTime, ElementsAre(true, true));
 }
 
 TEST_F(PrivacyMask, TheCodecGetsTheRecoverableSetMirroredByTheLayout) {
