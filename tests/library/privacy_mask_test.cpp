@@ -1,3 +1,4 @@
+#include <functional>
 #include <thread>
 
 #include "formats/token_list.h"
@@ -238,6 +239,26 @@ TEST_F(PrivacyMask, OpeningSettlesTheLayoutAndAQueryWithoutAMaskDoesNot) {
     Open();
     askWithoutCom(kCamera);
     EXPECT_THAT(record.RegionAt(52, 8), ElementsAre(Rect{160, 0, 320, 120}));
+}
+
+TEST_F(PrivacyMask, NoThreadWithoutComSettlesTheLayout) {
+    const std::function<void()> firstQueries[] = {
+        [] { MotionDetectionOpen(0, 0, 0); },
+        [] { SceneChangeDetectionOpen(0, 0, 0); },
+        [] { MotionHeatmapOpen(0, 0, 0); },
+        [] { VideoProtectionOpen(kCamera, 0, 0); },
+        [] { GetCodecMaskParameter(RawRecord<CodecMaskRecord>().Get(), kCamera, 320, 240, nullptr, "1"); },
+    };
+    WriteHeatmapAreas(kStandardSize, {kRed});
+    for (const auto& firstQuery : firstQueries) {
+        const FakeSystemLanguage hebrew(Library(), kHebrew);
+        std::thread(firstQuery).join();
+        RawRecord<CodecMaskRecord> record;
+        GetCodecMaskParameter(record.Get(), kCamera, 320, 240, nullptr, "1");
+        EXPECT_THAT(record.RegionAt(52, 8), ElementsAre(Rect{160, 0, 320, 120}))
+            << &firstQuery - firstQueries;
+        UnloadLibrary();
+    }
 }
 
 // A host may wait in a callback for a thread that masks a frame or applies an answer.
