@@ -6,7 +6,7 @@
 // no exception leaves the library.
 //
 // A host's callbacks must not throw. The library cannot see a Microsoft exception, which would pass through
-// the export and leave its lock held for good.
+// the export and leave it half done. No callback is called while the library holds a lock of its own.
 #pragma once
 
 #ifdef LUMORA_BUILDING

@@ -26,7 +26,7 @@ public:
     /// for an unknown name. "Apply" is always handed out as 1. A damaged region file is deleted.
     ///
     /// The library has one buffer for all lists, so build one at a time: this one is valid until the next
-    /// InitDlg or the next answer of a dialog.
+    /// InitDlg or the next answer of a dialog. Lists asked for at once are built one after the other.
     void InitDlg(char* dialogName, int& count, char**& tokens, int ignored1, int ignored2, int spare);
 
     /// Stores an answer for one of the first four names. An engine sees new settings when it is next opened.

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "dialogs_motion/dialog_table.h"
@@ -42,17 +43,18 @@ private:
     SettingsDialog& m_dialog;
 };
 
-/// True if the dialog has left an answer in the string buffer.
-bool RunDialog(const DialogKind& kind, HWND parent, TokenReader list) {
+/// The number of tokens of the answer that the dialog has left in the string buffer, if it has.
+std::optional<int> RunDialog(const DialogKind& kind, HWND parent, TokenReader list) {
     const auto dialog = kind.create();
     dialog->Read(list);
     const FeedRoute route(kind, *dialog);
     dialog->RunModal(parent);
-    if (!dialog->IsConfirmed() || kind.reply == DialogKind::Silent) return false;
+    if (!dialog->IsConfirmed() || kind.reply == DialogKind::Silent) return std::nullopt;
 
+    std::scoped_lock lock(g_csDlgStr);
     theApp.m_DlgStr.Clear();
     dialog->WriteAnswer(theApp.m_DlgStr);
-    return true;
+    return theApp.m_DlgStr.Count();
 }
 
 bool IsAreaRecordName(const char* name) {
@@ -81,8 +83,9 @@ int CVideoProcessUI::QmUI_Dialog(char* dialogName, HWND parent, int count, char*
         std::strcpy(m_szDialogName, kind->name);
     }
     Guarded([&] {
-        if (!RunDialog(*kind, parent, {count, tokens}) || !m_pfnCallback) return;
-        m_pfnCallback(const_cast<char*>(kind->name), theApp.m_DlgStr.Count(), theApp.m_DlgStr.Tokens());
+        const auto answered = RunDialog(*kind, parent, {count, tokens});
+        if (answered && m_pfnCallback)
+            m_pfnCallback(const_cast<char*>(kind->name), *answered, theApp.m_DlgStr.Tokens());
     });
     return kDialogResult;
 }

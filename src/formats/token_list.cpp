@@ -1,5 +1,8 @@
 #include "formats/token_list.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/cameras.h"
 #include "formats/decimal.h"
 
@@ -70,8 +73,10 @@ std::vector<int> TokenReader::CameraList() {
 TokenWriter::TokenWriter() : m_tokens(kCapacity, &m_empty) {}
 
 void TokenWriter::Clear() {
-    std::fill_n(m_tokens.begin(), m_texts.size(), &m_empty);
-    m_texts.clear();
+    // The slots beyond this list still point into the one before, which is released now.
+    const size_t count = m_texts.size();
+    std::fill(m_tokens.begin() + count, m_tokens.begin() + std::max(count, m_previous.size()), &m_empty);
+    m_previous = std::exchange(m_texts, {});
 }
 
 void TokenWriter::Append(std::string_view text) {

@@ -58,7 +58,9 @@ private:
     std::span<const char* const> m_rest;
 };
 
-/// Builds a list, which stays valid until the next Clear. Tokens beyond the capacity are dropped.
+/// Builds a list in the same array each time. A list stays valid until the next Clear, and readable until the
+/// Clear after that: a host that reads one while the next is built meets only texts of the one or the other.
+/// Tokens beyond the capacity are dropped.
 class TokenWriter {
 public:
     static constexpr size_t kCapacity = 80'000;
@@ -90,6 +92,7 @@ private:
     void Append(int value) { Append(std::to_string(value)); }
 
     std::deque<std::string> m_texts;  // never moves a text
+    std::deque<std::string> m_previous;
     std::vector<char*> m_tokens;
     char m_empty = '\0';
 };

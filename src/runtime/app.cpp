@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/guard.h"
+#include "platform/xml_document.h"
 #include "runtime/folders.h"
 #include "runtime/language.h"
 
@@ -81,6 +82,8 @@ int CLumoraApp::GetLanguageLayout() {
         CLanguage language;
         // Read before the load: the language file and the brand file have no say here.
         const bool systemIsRightToLeft = language.IsRightToLeft();
+        // On a thread without COM the file cannot be read: the first thread that can read it decides.
+        if (systemIsRightToLeft && !XmlDocument::Create()) return 0;
         m_nLanguageLayout.compare_exchange_strong(unasked, systemIsRightToLeft && language.LoadLanguage());
     }
     return m_nLanguageLayout;

@@ -36,7 +36,8 @@ public:
     static void Unload(bool processIsExiting) noexcept;
 
     /// 1 if dialogs and stored regions are mirrored, else 0. Decided once: it takes a right-to-left system
-    /// language and a language file that loads.
+    /// language and a language file that loads. A thread that cannot read the file gets 0 and decides
+    /// nothing.
     int GetLanguageLayout();
     bool IsRightToLeft() { return GetLanguageLayout() == 1; }
 

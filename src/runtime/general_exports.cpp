@@ -4,6 +4,7 @@
 #include "platform/guard.h"
 #include "platform/text.h"
 #include "runtime/app.h"
+#include "runtime/locks.h"
 
 using namespace lumora;
 
@@ -18,7 +19,10 @@ void* LUMORA_CALL VideoProcessAddCallbackFunction(void* callback) {
 void LUMORA_CALL VideoProcessSetCameraName(int camera, const char* name) {
     constexpr size_t kMaxNameLength = 255;
     if (!IsCamera(camera) || !name) return;
-    Guarded([&] { theApp.m_szCameraName[camera].assign(name, strnlen(name, kMaxNameLength)); });
+    Guarded([&] {
+        std::scoped_lock lock(g_csDlgStr);
+        theApp.m_szCameraName[camera].assign(name, strnlen(name, kMaxNameLength));
+    });
 }
 
 void LUMORA_CALL VideoProcessTerminate() {

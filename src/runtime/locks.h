@@ -1,10 +1,14 @@
-// The process-wide locks. Where they nest, the order is: g_csApp, a camera's lock, g_csEngineCreate.
+// The process-wide locks. Where they nest, the order is: g_csDlgStr, g_csApp, a camera's lock,
+// g_csEngineCreate.
 #pragma once
 
 #include "base/cameras.h"
 #include "platform/lock.h"
 
 namespace lumora {
+
+/// The building of every list handed to the host, and the camera names that lists carry.
+inline CCriticalSection g_csDlgStr;
 
 /// Privacy masking, the dialogs' frame feed, their opening and closing, and the data bridge's answer.
 inline CCriticalSection g_csApp;

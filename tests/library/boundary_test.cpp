@@ -2,7 +2,6 @@
 #include <future>
 #include <regex>
 
-#include "library/bridge.h"
 #include "library/every_feature.h"
 #include "support/imports.h"
 
@@ -61,18 +60,6 @@ TEST_F(Boundary, ACallHoldsUpOthersForItsOwnCameraOnly) {
         feature.first(0);
         sameCamera.get();
     }
-
-    static std::future<void> answer;
-    VideoProtectionAddCallbackFunction([](int, int) LUMORA_CALL {
-        sameCamera = std::async(std::launch::async, VideoMaskingProcessLive, 0, frame.data(), 320, 240, 0);
-        EXPECT_EQ(sameCamera.wait_for(200ms), std::future_status::timeout);
-        answer = std::async(std::launch::async, [] { ApplyAnswer(kMaskDialog, "Blur 0 1"); });
-        EXPECT_EQ(answer.wait_for(200ms), std::future_status::timeout)
-            << "an answer shares the masking's lock";
-    });
-    VideoProtectionClose(0);
-    sameCamera.get();
-    answer.get();
 }
 
 TEST_F(Boundary, TheFileHasAVersionAndNoSymbols) {

@@ -1,5 +1,7 @@
 #include "library/bridge.h"
 
+#include <thread>
+
 #include "formats/token_list.h"
 
 namespace lumora::test {
@@ -54,6 +56,29 @@ TEST_F(Bridge, ListsTheDeclaredIpCamerasWithTheirWholeNames) {
 
     Open_IPCVA_Setting_Camera(9);
     EXPECT_EQ(SettingsOf(kIpcvaSettingDialog).Words(), "VideoH 320 VideoV 240 GrabCam 9");
+}
+
+// A host should build one list at a time; one that does not must still live.
+TEST_F(Bridge, ListsBuiltOnSeveralThreadsAtOnceLeaveTheProcessWhole) {
+    constexpr int kTimes = 3000;
+    const std::string longName(255, 'n');
+    Add_IPCVA_Camera(5);
+    std::atomic<int> cut = 0;
+    const auto build = [&] {
+        for (int i = 0; i < kTimes; ++i) {
+            int count = -1;
+            char** tokens = nullptr;
+            CVideoProcessData().InitDlg(std::string(kIpcvaDialog).data(), count, tokens, 0, 0, 0);
+            cut += count != 7;
+        }
+    };
+    const auto rename = [&] {
+        for (int i = 0; i < kTimes; ++i) VideoProcessSetCameraName(5, i % 2 ? "short" : longName.c_str());
+    };
+    for (std::thread& thread : std::array{std::thread(build), std::thread(build), std::thread(rename)})
+        thread.join();
+    EXPECT_EQ(cut, 0);
+    EXPECT_THAT(SettingsOf(kIpcvaDialog).Words(), testing::EndsWith("CamIndex 5 short GrabCam 5"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include <functional>
 #include <thread>
 
-#include "library/library_test.h"
+#include "formats/token_list.h"
+#include "library/bridge.h"
 
 namespace lumora::test {
 namespace {
@@ -237,6 +239,49 @@ TEST_F(PrivacyMask, OpeningSettlesTheLayoutAndAQueryWithoutAMaskDoesNot) {
     Open();
     askWithoutCom(kCamera);
     EXPECT_THAT(record.RegionAt(52, 8), ElementsAre(Rect{160, 0, 320, 120}));
+}
+
+TEST_F(PrivacyMask, NoThreadWithoutComSettlesTheLayout) {
+    const std::function<void()> firstQueries[] = {
+        [] { MotionDetectionOpen(0, 0, 0); },
+        [] { SceneChangeDetectionOpen(0, 0, 0); },
+        [] { MotionHeatmapOpen(0, 0, 0); },
+        [] { VideoProtectionOpen(kCamera, 0, 0); },
+        [] { GetCodecMaskParameter(RawRecord<CodecMaskRecord>().Get(), kCamera, 320, 240, nullptr, "1"); },
+    };
+    WriteHeatmapAreas(kStandardSize, {kRed});
+    for (const auto& firstQuery : firstQueries) {
+        const FakeSystemLanguage hebrew(Library(), kHebrew);
+        std::thread(firstQuery).join();
+        RawRecord<CodecMaskRecord> record;
+        GetCodecMaskParameter(record.Get(), kCamera, 320, 240, nullptr, "1");
+        EXPECT_THAT(record.RegionAt(52, 8), ElementsAre(Rect{160, 0, 320, 120}))
+            << &firstQuery - firstQueries;
+        UnloadLibrary();
+    }
+}
+
+// A host may wait in a callback for a thread that masks a frame or applies an answer.
+TEST_F(PrivacyMask, TheCallbacksMayWaitForAThreadThatMasksOrAnswers) {
+    static std::thread masking;
+    static Signal* masked;
+    static std::vector<bool> inTime;
+    VideoProtectionAddCallbackFunction([](int camera, int) LUMORA_CALL {
+        masking = std::thread([camera] {
+            Bytes frame(320 * 240 * 2);
+            VideoMaskingProcessLive(camera, frame.data(), 320, 240, 0);
+            ApplyAnswer(kMaskDialog, "Blur 2 1");
+            masked->Raise();
+        });
+        inTime.push_back(masked->Wait());
+    });
+    for (const auto& openOrClose : {+[] { Open(); }, +[] { VideoProtectionClose(kCamera); }}) {
+        Signal done;
+        masked = &done;
+        openOrClose();
+        masking.join();
+    }
+    EXPECT_THAT(inTime, ElementsAre(true, true));
 }
 
 TEST_F(PrivacyMask, TheCodecGetsTheRecoverableSetMirroredByTheLayout) {

@@ -1,6 +1,8 @@
 #include <cstring>
+#include <thread>
 
-#include "library/library_test.h"
+#include "formats/token_list.h"
+#include "library/bridge.h"
 #include "portable/frames.h"
 #include "stand_ins.h"
 
@@ -139,6 +141,38 @@ TEST_F(SceneChange, AShortSoundFileLeavesThePeriodAndTheCallbackMayCloseTheCamer
             EXPECT_THAT(sound, testing::EndsWith("Short.wav"));
         });
     EXPECT_EQ(Watch(TestFrame(), 6), "#####?");
+}
+
+// The host's thread here applies an answer, which takes the lock of masking and then closes the camera,
+// while the callback waits for it and then masks its snapshot.
+TEST_F(SceneChange, TheCallbackFromFramesOrTheTimerMayWaitForAThreadThatClosesTheCamera) {
+    static bool fromTimer;
+    static Signal *called, *answered;
+    SceneChangeAddCallbackFunctionExt([](int camera, const char*, int, int, int isNew, int delayMs, int width,
+                                         int height, int, uint8_t* snapshot) LUMORA_CALL {
+        if (!called || (fromTimer ? delayMs != 0 : !isNew)) return;
+        std::exchange(called, nullptr)->Raise();
+        if (answered->Wait())
+            VideoMaskingProcessLive(camera, snapshot, width, height, 0);
+        else
+            ADD_FAILURE() << "the camera's lock is held " << (fromTimer ? "by the timer" : "by processing");
+    });
+    WriteIni(kIni, "Cam2", {{"IoAlarm", "1"}});
+
+    for (const bool timer : {false, true}) {
+        OpenOnSteadyScene();
+        Signal inCallback, done;
+        fromTimer = timer;
+        called = &inCallback;
+        answered = &done;
+        std::thread answering([&] {
+            if (inCallback.Wait()) ApplyAnswer(kSceneDialog, "NonStopClose 01");
+            done.Raise();
+        });
+        Watch(TestFrame(), 3);
+        for (MSG message; called && GetMessageW(&message, nullptr, 0, 0);) DispatchMessageW(&message);
+        answering.join();
+    }
 }
 
 TEST_F(SceneChange, TheIntervalBetweenAlarmsIsInMinutes) {

@@ -54,6 +54,7 @@ void CVideoProcessData::InitDlg(char* dialogName, int& count, char**& tokens, in
     tokens = list.Tokens();
     // A list that could not be finished counts as empty: the host would take half of it for the whole.
     count = Guarded([&] {
+        std::scoped_lock lock(g_csDlgStr);
         list.Clear();
         if (const Branch* branch = FindBranch(dialogName)) branch->list(list);
         return list.Count();

@@ -31,6 +31,13 @@ struct ListOutput {
     }
 };
 
+/// Called outside the lock: a host may wait in a callback for a thread that masks a frame.
+void TellCallbacks(const MaskFeature::Callbacks& callbacks, int camera, bool opened) {
+    for (const MaskStateCallback callback : callbacks) {
+        if (callback) callback(camera, opened);
+    }
+}
+
 template <typename Query>
 void HandOutLists(int camera, ListOutput recoverable, ListOutput unrecoverable, Query&& query) noexcept {
     recoverable.Set({});
@@ -58,14 +65,20 @@ int LUMORA_CALL VideoProtectionAddCallbackFunction(MaskStateCallback callback) {
 }
 
 int LUMORA_CALL VideoProtectionOpen(int camera, int /*width*/, int /*height*/) {
-    return WithMask(camera, [&](CameraMask&) {
+    MaskFeature::Callbacks callbacks{};
+    const bool opened = WithMask(camera, [&](CameraMask&) {
         theApp.GetLanguageLayout();  // Settled now: the codec may ask from a thread without COM.
-        theApp.mask.Open(camera);
+        callbacks = theApp.mask.Open(camera);
     });
+    TellCallbacks(callbacks, camera, true);
+    return opened;
 }
 
 int LUMORA_CALL VideoProtectionClose(int camera) {
-    return WithMask(camera, [&](CameraMask&) { theApp.mask.Close(camera); });
+    MaskFeature::Callbacks callbacks{};
+    const bool closed = WithMask(camera, [&](CameraMask&) { callbacks = theApp.mask.Close(camera); });
+    TellCallbacks(callbacks, camera, false);
+    return closed;
 }
 
 void LUMORA_CALL VideoProtectionGetState(int camera, char* unrecoverablePresent, char* recoverablePresent) {

@@ -26,20 +26,15 @@ int MaskFeature::AddCallback(MaskStateCallback callback) {
     return slot - m_pfnMaskCallback.begin();
 }
 
-void MaskFeature::Open(int camera) {
-    SetOpened(camera, true);
+MaskFeature::Callbacks MaskFeature::Open(int camera) {
+    m_cameras[camera].SetOpened(true);
     m_cameras[camera].ScaleMaskRegions();
+    return m_pfnMaskCallback;
 }
 
-void MaskFeature::Close(int camera) {
-    SetOpened(camera, false);
-}
-
-void MaskFeature::SetOpened(int camera, bool opened) {
-    m_cameras[camera].SetOpened(opened);
-    for (const MaskStateCallback callback : m_pfnMaskCallback) {
-        if (callback) callback(camera, opened);
-    }
+MaskFeature::Callbacks MaskFeature::Close(int camera) {
+    m_cameras[camera].SetOpened(false);
+    return m_pfnMaskCallback;
 }
 
 }  // namespace lumora

@@ -22,18 +22,19 @@ public:
     /// To be called when the privacy-mask dialog runs.
     void ForgetRereadLists();
 
+    using Callbacks = std::array<MaskStateCallback, 64>;
+
     /// Returns the slot taken, or the number of slots if none is free.
     int AddCallback(MaskStateCallback callback);
 
-    void Open(int camera);
-    void Close(int camera);
+    /// Both return the callbacks to tell, which the caller calls once it has released g_csApp.
+    Callbacks Open(int camera);
+    Callbacks Close(int camera);
 
 private:
-    void SetOpened(int camera, bool opened);
-
     /// A deque, because its elements need not be movable.
     std::deque<CameraMask> m_cameras;
-    std::array<MaskStateCallback, 64> m_pfnMaskCallback{};
+    Callbacks m_pfnMaskCallback{};
 };
 
 }  // namespace lumora

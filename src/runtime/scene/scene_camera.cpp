@@ -18,7 +18,7 @@ void SceneCamera::Open(int camera, bool mirrored) {
     const SceneChangeSettings settings = ReadSceneChangeSettings(camera);
     const RectList stored =
         RegionFile::SceneMask(camera).Read(RegionFile::IfInvalid::Keep).rects.value_or(RectList());
-    m_open = std::make_shared<Detector>(
+    m_open = std::make_unique<Detector>(
         ReadSceneAlarmActions(camera), settings.delayMs + kReportedExtraMs,
         CSceneChangeEngine(settings, ToStandardFrame(stored, ReadSceneStoredSize(camera)), mirrored));
     m_camera = camera;
@@ -30,8 +30,8 @@ void SceneCamera::Close() {
     FreeScalingBuffer();
 }
 
-int SceneCamera::Process(uint8_t* frame, Size size, char* isNewAlarm, SceneAlarmCallback callback,
-                         uint32_t soundPeriodMs) {
+int SceneCamera::Process(uint8_t* frame, Size size, char* isNewAlarm, uint32_t soundPeriodMs,
+                         std::optional<Alarm>* alarm) {
     if (!m_open || size.IsEmpty()) return 0;
     uint8_t* picture = size == kStandardSize ? frame : FetchScaled();
     if (!picture) return 0;
@@ -49,9 +49,9 @@ int SceneCamera::Process(uint8_t* frame, Size size, char* isNewAlarm, SceneAlarm
     if (isNew) {
         m_sinceSoundMs = m_sinceOutputMs = 0;
         m_timersAdvanced = now;
-        if (callback) Deliver(callback, {m_open->actions.sound, m_open->actions.output, true});
-    } else if (callback) {
-        RepeatWhatIsDue(callback, soundPeriodMs, now);
+        if (alarm) *alarm = Prepare({m_open->actions.sound, m_open->actions.output, true});
+    } else if (alarm) {
+        *alarm = RepeatWhatIsDue(soundPeriodMs, now);
     }
     return static_cast<int>(Result::Changed);
 }
@@ -76,31 +76,42 @@ void SceneCamera::CheckSnapshot(const uint8_t* picture, Tick now) {
     if (m_snapshot) std::memcpy(m_snapshot->data(), picture, kStandardSize.width * kStandardSize.height * 2);
 }
 
-void SceneCamera::RepeatWhatIsDue(SceneAlarmCallback callback, uint32_t soundPeriodMs, Tick now) {
+std::optional<SceneCamera::Alarm> SceneCamera::RepeatWhatIsDue(uint32_t soundPeriodMs, Tick now) {
     const uint32_t elapsedMs = TicksBetween(now, std::exchange(m_timersAdvanced, now));
     if (m_open->actions.sound) m_sinceSoundMs += elapsedMs;
     if (m_open->actions.output) m_sinceOutputMs += elapsedMs;
 
     // An action that is exactly on its period holds the other back, so that the next frame hands on both.
-    if (m_sinceSoundMs == soundPeriodMs || m_sinceOutputMs == kRepeatMs) return;
+    if (m_sinceSoundMs == soundPeriodMs || m_sinceOutputMs == kRepeatMs) return std::nullopt;
     const Delivery due{m_sinceSoundMs > soundPeriodMs, m_sinceOutputMs > kRepeatMs};
     if (due.sound) m_sinceSoundMs = 0;
     if (due.output) m_sinceOutputMs = 0;
-    if (due.sound || due.output) Deliver(callback, due);
+    return due.sound || due.output ? std::optional(Prepare(due)) : std::nullopt;
 }
 
-void SceneCamera::RepeatOutput(SceneAlarmCallback callback) const {
-    if (m_open && m_alarm && m_open->actions.output)
-        Deliver(callback, {.sound = false, .output = true, .withDelay = false});
+std::optional<SceneCamera::Alarm> SceneCamera::RepeatOutput() const {
+    if (!m_open || !m_alarm || !m_open->actions.output) return std::nullopt;
+    return Prepare({.sound = false, .output = true, .withDelay = false});
 }
 
-void SceneCamera::Deliver(SceneAlarmCallback callback, Delivery delivery) const {
-    const std::shared_ptr<const Detector> open = m_open;
+SceneCamera::Alarm SceneCamera::Prepare(Delivery delivery) const {
+    const SceneAlarmActions& actions = m_open->actions;
     const auto fromOne = [&](int index) { return delivery.output ? static_cast<int>(index + 1u) : 0; };
-    const Size size = m_snapshot ? kStandardSize : Size{};
-    callback(m_camera, delivery.sound ? open->actions.soundFile.c_str() : "", fromOne(open->actions.module),
-             fromOne(open->actions.pin), delivery.isNew, delivery.withDelay ? open->reportedDelayMs : 0,
-             size.width, size.height, 1, m_snapshot ? m_snapshot->data() : nullptr);
+    // Without memory for the copy the alarm goes without its snapshot.
+    std::unique_ptr<Snapshot> snapshot(m_snapshot ? new (std::nothrow) Snapshot(*m_snapshot) : nullptr);
+    return {m_camera,
+            delivery.sound ? actions.soundFile : "",
+            fromOne(actions.module),
+            fromOne(actions.pin),
+            delivery.isNew,
+            delivery.withDelay ? m_open->reportedDelayMs : 0,
+            std::move(snapshot)};
+}
+
+void SceneCamera::Alarm::Deliver(SceneAlarmCallback callback) const {
+    const Size size = snapshot ? kStandardSize : Size{};
+    callback(camera, soundFile.c_str(), module, pin, isNew, delayMs, size.width, size.height, 1,
+             snapshot ? snapshot->data() : nullptr);
 }
 
 }  // namespace lumora

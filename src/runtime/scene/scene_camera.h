@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "lumora/scene_change.h"
 #include "runtime/scene/scene_settings.h"
@@ -9,8 +11,26 @@ namespace lumora {
 
 /// One camera's video-change detection and the delivery of its alarms. Guarded by its lock in g_csScene.
 class SceneCamera {
+    // Larger than the picture it holds: the host's libraries expect this much room.
+    using Snapshot = AlignedBytes<360 * 288 * 2>;
+
 public:
     static constexpr uint32_t kRepeatMs = 5000;
+
+    /// What one call hands to the host's callback, which is called once the camera's lock is released. So
+    /// it holds its own copy of everything it passes: the callback may close the camera or paint the
+    /// snapshot, and another thread may take the next snapshot meanwhile.
+    struct Alarm {
+        int camera;
+        std::string soundFile;
+        int module;
+        int pin;
+        bool isNew;
+        int delayMs;
+        std::unique_ptr<Snapshot> snapshot;
+
+        void Deliver(SceneAlarmCallback callback) const;
+    };
 
     void Open(int camera, bool mirrored);
     void Close();
@@ -18,12 +38,13 @@ public:
     /// Null while the camera is closed.
     const SceneAlarmActions* Actions() const { return m_open ? &m_open->actions : nullptr; }
 
-    /// Returns the alarm state.
-    int Process(uint8_t* frame, Size size, char* isNewAlarm, SceneAlarmCallback callback,
-                uint32_t soundPeriodMs);
+    /// Returns the alarm state. `alarm` receives what the host's callback is to get, if anything; it is null
+    /// while the host has no callback.
+    int Process(uint8_t* frame, Size size, char* isNewAlarm, uint32_t soundPeriodMs,
+                std::optional<Alarm>* alarm);
 
-    /// Hands the output on again if an alarm is running.
-    void RepeatOutput(SceneAlarmCallback callback) const;
+    /// The output to hand on again, if an alarm is running.
+    std::optional<Alarm> RepeatOutput() const;
 
     void FreeScalingBuffer() { m_scaled.reset(); }
 
@@ -34,9 +55,8 @@ private:
         CSceneChangeEngine engine;
     };
 
-    // Larger than the picture they hold: the host's libraries expect this much room.
+    // Larger than the picture it holds, as the snapshot is.
     using ScalingBuffer = AlignedBytes<320 * 240 * 2 + 1024>;
-    using Snapshot = AlignedBytes<360 * 288 * 2>;
 
     struct Delivery {
         bool sound;
@@ -47,12 +67,11 @@ private:
 
     uint8_t* FetchScaled();
     void CheckSnapshot(const uint8_t* picture, Tick now);
-    void RepeatWhatIsDue(SceneAlarmCallback callback, uint32_t soundPeriodMs, Tick now);
-    void Deliver(SceneAlarmCallback callback, Delivery delivery) const;
+    std::optional<Alarm> RepeatWhatIsDue(uint32_t soundPeriodMs, Tick now);
+    Alarm Prepare(Delivery delivery) const;
 
     int m_camera = 0;
-    /// Shared with a running callback, which may close the camera.
-    std::shared_ptr<Detector> m_open;
+    std::unique_ptr<Detector> m_open;
     std::unique_ptr<ScalingBuffer> m_scaled;
 
     /// Kept across closing and opening.

@@ -20,11 +20,16 @@ bool LUMORA_CALL SceneChangeDetectionClose(int camera) {
 
 int LUMORA_CALL SceneChangeDetection(int camera, unsigned char* frame, int width, int height,
                                      char* isNewAlarm) {
-    return WithCameraLock(g_csScene, camera, [&] {
-        SceneFeature& scene = theApp.scene;
-        return scene.m_cameras[camera].Process(frame, {width, height}, isNewAlarm,
-                                               scene.m_pfnSceneCallbackExt, scene.m_soundPeriodMs);
+    SceneFeature& scene = theApp.scene;
+    const SceneAlarmCallback callback = scene.m_pfnSceneCallbackExt;
+    std::optional<SceneCamera::Alarm> alarm;
+    const int state = WithCameraLock(g_csScene, camera, [&] {
+        return scene.m_cameras[camera].Process(frame, {width, height}, isNewAlarm, scene.m_soundPeriodMs,
+                                               callback ? &alarm : nullptr);
     });
+    // Outside the lock: the host may wait there for a thread that needs the camera.
+    if (alarm) alarm->Deliver(callback);
+    return state;
 }
 
 void LUMORA_CALL SceneChangeGetState(int camera, char* view, char* focus) {

@@ -13,7 +13,10 @@ constexpr UINT kAlarmTimerMs = 50;
 void CALLBACK SceneAlarmTimerProc(HWND, UINT, UINT_PTR, DWORD) {
     const SceneAlarmCallback callback = theApp.scene.m_pfnSceneCallbackExt;
     for (int camera = 0; callback && camera < kCameraCount; ++camera) {
-        WithCameraLock(g_csScene, camera, [&] { theApp.scene.m_cameras[camera].RepeatOutput(callback); });
+        const auto alarm =
+            WithCameraLock(g_csScene, camera, [&] { return theApp.scene.m_cameras[camera].RepeatOutput(); });
+        // Outside the lock, as every call to the host: it may wait there for a thread that needs the camera.
+        if (alarm) alarm->Deliver(callback);
     }
 }
 

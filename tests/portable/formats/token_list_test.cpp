@@ -54,5 +54,27 @@ TEST(TokenList, AFullListEndsAtItsCapacity) {
     EXPECT_STREQ(tokens[79'999], "79999");
 }
 
+// A host may still be reading a list, on another thread, while the next is built over it.
+TEST(TokenList, AListStaysReadableWhileTheNextIsBuilt) {
+    TokenWriter writer;
+    const auto build = [&](const std::vector<std::string>& texts) {
+        writer.Clear();
+        for (const std::string& text : texts) writer.Add(text);
+        return std::vector<const char*>(writer.Tokens(), writer.Tokens() + texts.size());
+    };
+    const auto read = [](const std::vector<const char*>& tokens) {
+        return std::vector<std::string>(tokens.begin(), tokens.end());
+    };
+    const std::string name(255, 'n');
+    const auto first = build({name, "b", "c"});
+    const auto second = build({name + 'x'});
+    EXPECT_THAT(read(first), ElementsAre(name, "b", "c"));
+    EXPECT_EQ(writer.Tokens()[2], std::string_view("c"));
+
+    build({});
+    EXPECT_THAT(read(second), ElementsAre(name + 'x'));
+    EXPECT_EQ(writer.Tokens()[2], std::string_view()) << "no slot points at a list that is gone";
+}
+
 }  // namespace
 }  // namespace lumora::test
