@@ -1,9 +1,11 @@
 #include "runtime/app.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/files.h"
 #include "platform/guard.h"
+#include "platform/handles.h"
 #include "platform/xml_document.h"
 #include "runtime/folders.h"
 #include "runtime/language.h"
@@ -34,6 +36,26 @@ bool HostWantsPopUp() {
     std::string path = GetExePath();
     CharUpperA(path.data());
     return !path.ends_with("FARWATCH.EXE") && !path.ends_with("WALLGRID.EXE");
+}
+
+DWORD WINAPI LoadLanguageFileWithCom(void* loaded) {
+    Guarded([&] {
+        if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return;
+        if (XmlDocument::Create()) *static_cast<std::optional<bool>*>(loaded) = CLanguage().LoadLanguage();
+        CoUninitialize();
+    });
+    return 0;
+}
+
+// Whether the language file loads; nothing if MSXML cannot be had. It needs COM, which the host may not have
+// initialised on the asking thread, so then a thread of our own reads the file: the answer must not depend on
+// which of the host's threads asks first.
+std::optional<bool> LoadsLanguageFile() {
+    if (XmlDocument::Create()) return CLanguage().LoadLanguage();
+    std::optional<bool> loaded;
+    const KernelHandle reader(CreateThread(nullptr, 0, LoadLanguageFileWithCom, &loaded, 0, nullptr));
+    if (reader) WaitForSingleObject(reader.get(), INFINITE);
+    return loaded;
 }
 
 }  // namespace
@@ -79,12 +101,12 @@ void CLumoraApp::ExitInstance() {
 
 int CLumoraApp::GetLanguageLayout() {
     if (int unasked = -1; m_nLanguageLayout == unasked) {
-        CLanguage language;
         // Read before the load: the language file and the brand file have no say here.
-        const bool systemIsRightToLeft = language.IsRightToLeft();
-        // On a thread without COM the file cannot be read: the first thread that can read it decides.
-        if (systemIsRightToLeft && !XmlDocument::Create()) return 0;
-        m_nLanguageLayout.compare_exchange_strong(unasked, systemIsRightToLeft && language.LoadLanguage());
+        const bool systemIsRightToLeft = CLanguage().IsRightToLeft();
+        const std::optional<bool> loaded = systemIsRightToLeft ? LoadsLanguageFile() : false;
+        // A query that could not read the file decides nothing.
+        if (!loaded) return 0;
+        m_nLanguageLayout.compare_exchange_strong(unasked, *loaded);
     }
     return m_nLanguageLayout;
 }

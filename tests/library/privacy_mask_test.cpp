@@ -241,7 +241,7 @@ TEST_F(PrivacyMask, OpeningSettlesTheLayoutAndAQueryWithoutAMaskDoesNot) {
     EXPECT_THAT(record.RegionAt(52, 8), ElementsAre(Rect{160, 0, 320, 120}));
 }
 
-TEST_F(PrivacyMask, NoThreadWithoutComSettlesTheLayout) {
+TEST_F(PrivacyMask, TheLayoutIsTheSameWhicheverThreadAsksFirst) {
     const std::function<void()> firstQueries[] = {
         [] { MotionDetectionOpen(0, 0, 0); },
         [] { SceneChangeDetectionOpen(0, 0, 0); },
@@ -250,13 +250,20 @@ TEST_F(PrivacyMask, NoThreadWithoutComSettlesTheLayout) {
         [] { GetCodecMaskParameter(RawRecord<CodecMaskRecord>().Get(), kCamera, 320, 240, nullptr, "1"); },
     };
     WriteHeatmapAreas(kStandardSize, {kRed});
-    for (const auto& firstQuery : firstQueries) {
-        const FakeSystemLanguage hebrew(Library(), kHebrew);
-        std::thread(firstQuery).join();
+    const auto mirrored = [] {
         RawRecord<CodecMaskRecord> record;
         GetCodecMaskParameter(record.Get(), kCamera, 320, 240, nullptr, "1");
-        EXPECT_THAT(record.RegionAt(52, 8), ElementsAre(Rect{160, 0, 320, 120}))
-            << &firstQuery - firstQueries;
+        return record.RegionAt(52, 8) == RectList{Rect{160, 0, 320, 120}};
+    };
+    for (const auto& firstQuery : firstQueries) {
+        const FakeSystemLanguage hebrew(Library(), kHebrew);
+        bool mirroredWithoutCom = false;
+        std::thread([&] {
+            firstQuery();
+            mirroredWithoutCom = mirrored();
+        }).join();
+        EXPECT_TRUE(mirroredWithoutCom) << &firstQuery - firstQueries;
+        EXPECT_TRUE(mirrored()) << &firstQuery - firstQueries;
         UnloadLibrary();
     }
 }
