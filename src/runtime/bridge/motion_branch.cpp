@@ -103,7 +103,8 @@ bool ApplyMotionAnswer(TokenReader& answer) {
             if (key == "Apply") theApp.motion.m_bMotionApply.Set(stored->camera, stored->value == 1);
         }
     }
-    regions.Commit();
+    // A camera whose records were cut keeps its old file.
+    if (!answer.IsCut()) regions.Commit();
     return saved && regions.AllSaved();
 }
 
