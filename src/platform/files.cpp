@@ -34,6 +34,20 @@ size_t LastBackslash(const std::string& path) {
     return last;
 }
 
+std::optional<Bytes> ReadUpTo(const std::string& path, size_t maxBytes, bool onlyWhole) {
+    const KernelHandle file = Open(path, GENERIC_READ, kShareAll, OPEN_EXISTING);
+    LARGE_INTEGER size;
+    if (!file || !GetFileSizeEx(file.get(), &size)) return std::nullopt;
+    if (onlyWhole && static_cast<uint64_t>(size.QuadPart) > maxBytes) return std::nullopt;
+
+    Bytes bytes(std::min<uint64_t>(size.QuadPart, maxBytes));
+    DWORD read = 0;
+    // A failed read must not pass for a short file, which its reader might delete as invalid.
+    if (!ReadFile(file.get(), bytes.data(), bytes.size(), &read, nullptr)) return std::nullopt;
+    bytes.resize(read);
+    return bytes;
+}
+
 }  // namespace
 
 std::string GetExePath() {
@@ -88,16 +102,11 @@ void EnterNewFolder(const std::string& path) {
 }
 
 std::optional<Bytes> ReadFileBytes(const std::string& path, size_t maxBytes) {
-    const KernelHandle file = Open(path, GENERIC_READ, kShareAll, OPEN_EXISTING);
-    LARGE_INTEGER size;
-    if (!file || !GetFileSizeEx(file.get(), &size)) return std::nullopt;
+    return ReadUpTo(path, maxBytes, false);
+}
 
-    Bytes bytes(std::min<uint64_t>(size.QuadPart, maxBytes));
-    DWORD read = 0;
-    // A failed read must not pass for a short file, which its reader might delete as invalid.
-    if (!ReadFile(file.get(), bytes.data(), bytes.size(), &read, nullptr)) return std::nullopt;
-    bytes.resize(read);
-    return bytes;
+std::optional<Bytes> ReadWholeFile(const std::string& path, size_t maxBytes) {
+    return ReadUpTo(path, maxBytes, true);
 }
 
 uint64_t FileLength(const std::string& path) {

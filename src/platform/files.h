@@ -29,6 +29,9 @@ void EnterNewFolder(const std::string& path);
 /// The first `maxBytes` of a file; nothing if it cannot be opened.
 std::optional<Bytes> ReadFileBytes(const std::string& path, size_t maxBytes);
 
+/// The whole file; nothing if it cannot be opened or is longer than `maxBytes`, when none of it is read.
+std::optional<Bytes> ReadWholeFile(const std::string& path, size_t maxBytes);
+
 /// 0 for a missing file.
 uint64_t FileLength(const std::string& path);
 
