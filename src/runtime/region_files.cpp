@@ -16,25 +16,25 @@ std::string RegionPath(const char* stem, int camera) {
     return DataPath(stem + CameraNumber(camera) + ".rgn");
 }
 
-std::optional<Bytes> ReadLocked(const std::string& path, size_t maxBytes) {
-    std::scoped_lock lock(g_csRegionFiles);
-    return ReadFileBytes(path, maxBytes);
-}
-
 bool ReplaceLocked(const std::string& path, ByteView bytes, Patience& patience) {
     std::scoped_lock lock(g_csRegionFiles);
     return ReplaceFileBytes(path, bytes, patience);
 }
 
-std::optional<MotionRegionFile> ReadMotionForm(std::string path, int highestLevel) {
-    const auto bytes = ReadLocked(path, kMaxMotionFileBytes);
+std::optional<MotionRegionFile> ReadMotionForm(std::string path, int highestLevel,
+                                               RegionFile::IfInvalid ifInvalid) {
+    std::scoped_lock lock(g_csRegionFiles);
+    const auto bytes = ReadFileBytes(path, kMaxMotionFileBytes);
     if (!bytes) return std::nullopt;
 
     LevelRecords levels = ParseLevelRecords(*bytes, highestLevel);
     const int scale = MotionRegionFile::kHighestLevel / highestLevel;
     for (LevelRecord& record : levels.records) record.level *= scale;
     if (levels.damagedLevel) *levels.damagedLevel *= scale;
-    return MotionRegionFile{std::move(path), bytes->size(), highestLevel, std::move(levels)};
+    MotionRegionFile file{std::move(path), bytes->size(), highestLevel, std::move(levels)};
+    // Under the lock, so that no region stored in the meantime goes with it.
+    if (ifInvalid == RegionFile::IfInvalid::Delete && file.IsDamaged()) RemoveFile(file.path);
+    return file;
 }
 
 }  // namespace
@@ -42,11 +42,13 @@ std::optional<MotionRegionFile> ReadMotionForm(std::string path, int highestLeve
 RegionFile::RegionFile(const char* stem, int camera) : m_path(RegionPath(stem, camera)) {}
 
 RegionFile::Contents RegionFile::Read(IfInvalid ifInvalid) const {
-    const auto bytes = ReadLocked(m_path, kMaxBlockBytes);
+    std::scoped_lock lock(g_csRegionFiles);
+    const auto bytes = ReadFileBytes(m_path, kMaxBlockBytes);
     if (!bytes) return {};
 
     ByteReader reader(*bytes);
     Contents contents{true, ReadRegionBlock(reader)};
+    // Under the lock, so that no region stored in the meantime goes with it.
     if (!contents.rects && ifInvalid == IfInvalid::Delete) RemoveFile(m_path);
     return contents;
 }
@@ -61,9 +63,9 @@ bool RegionFile::Delete(Patience& patience) const {
     return RemoveFile(m_path, patience);
 }
 
-std::optional<MotionRegionFile> MotionRegionFile::Read(int camera) {
-    if (auto file = ReadMotionForm(RegionPath(kMotionStem, camera), kHighestLevel)) return file;
-    return ReadMotionForm(RegionPath(kOlderMotionStem, camera), kOlderHighestLevel);
+std::optional<MotionRegionFile> MotionRegionFile::Read(int camera, RegionFile::IfInvalid ifInvalid) {
+    if (auto file = ReadMotionForm(RegionPath(kMotionStem, camera), kHighestLevel, ifInvalid)) return file;
+    return ReadMotionForm(RegionPath(kOlderMotionStem, camera), kOlderHighestLevel, ifInvalid);
 }
 
 bool MotionRegionFile::Write(int camera, std::span<const LevelRecord> records, Patience& patience) {
@@ -72,8 +74,12 @@ bool MotionRegionFile::Write(int camera, std::span<const LevelRecord> records, P
     return ReplaceLocked(RegionPath(kMotionStem, camera), bytes, patience);
 }
 
-void MotionRegionFile::Delete() const {
-    RemoveFile(path);
+bool MotionRegionFile::HasValidLength() const {
+    return length > kRegionHeaderBytes && length <= kMaxStoredRegionBytes;
+}
+
+bool MotionRegionFile::IsDamaged() const {
+    return !HasValidLength() || levels.damagedLevel;
 }
 
 }  // namespace lumora

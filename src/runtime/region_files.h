@@ -42,12 +42,16 @@ struct MotionRegionFile {
     static constexpr int kOlderHighestLevel = 5;
 
     /// Nothing if the camera has neither file.
-    static std::optional<MotionRegionFile> Read(int camera);
+    static std::optional<MotionRegionFile> Read(
+        int camera, RegionFile::IfInvalid ifInvalid = RegionFile::IfInvalid::Keep);
 
     /// Replaces the file of the current form.
     static bool Write(int camera, std::span<const LevelRecord> records, Patience& patience);
 
-    void Delete() const;
+    /// Whether the file as a whole could hold region data.
+    bool HasValidLength() const;
+    /// That, or a record that ended the reading.
+    bool IsDamaged() const;
 
     std::string path;
     size_t length = 0;

@@ -5,6 +5,7 @@
 #include <commdlg.h>
 
 #include <cstring>
+#include <thread>
 
 #include "dialogs/heatmap_ids.h"
 #include "dialogs/text_overlay_ids.h"
@@ -165,6 +166,52 @@ TEST_F(DiskFaults, ListsOnAnotherThreadCostNoAnswer) {
         ApplyAnswer(kMotionDialog, two ? "RgnIndexCam 0 RgnIndex 9 RgnNo 2 0 9 0 9 20 29 0 9"
                                        : "RgnIndexCam 0 RgnIndex 9 RgnNo 1 0 9 0 9");
         EXPECT_EQ(fs::file_size(DataFile("VideoMotionMaskExt1.rgn")), 8 + RegionDataBytes(1 + two));
+    }
+}
+
+TEST_F(DiskFaults, AListThatDeletesADamagedFileLosesNoRegionThatAnAnswerStores) {
+    static HANDLE deleting, answerWaits;
+    const KernelHandle deletingEvent(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    const KernelHandle answerWaitsEvent(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    deleting = deletingEvent.get();
+    answerWaits = answerWaitsEvent.get();
+    static DWORD answering;
+    answering = GetCurrentThreadId();
+    // The list stops as it deletes, until the answer has stored its region or waits to.
+    const auto stopping = [](const char* path) WINAPI {
+        if (GetCurrentThreadId() != answering) {
+            SetEvent(deleting);
+            WaitForSingleObject(answerWaits, INFINITE);
+        }
+        return DeleteFileA(path);
+    };
+    const ImportHook stop(Library(), "DeleteFileA", +stopping);
+    AddMaskCamera(0);
+    AddSceneChangeCamera(0);
+    AddMotionDetectionCamera(0);
+
+    const struct {
+        const char *dialog, *file, *answer;
+        size_t storedBytes;
+    } kCases[] = {
+        {kMaskDialog, "VideoMask1.rgn", "RgnIndex 0 RgnNo 1 0 9 0 9", 4 + RegionDataBytes(1)},
+        {kSceneDialog, "VideoSceneMask1.rgn", "RgnIndex 0 RgnNo 1 0 9 0 9", 4 + RegionDataBytes(1)},
+        {kMotionDialog, "VideoMotionMaskExt1.rgn", "RgnIndexCam 0 RgnIndex 9 RgnNo 1 0 9 0 9",
+         8 + RegionDataBytes(1)},
+    };
+    for (const auto& [dialog, file, answer, storedBytes] : kCases) {
+        ResetEvent(deleting);
+        ResetEvent(answerWaits);
+        WriteText(file, "short");
+        std::thread lister([&] { SettingsOf(dialog); });
+        WaitForSingleObject(deleting, INFINITE);
+        {
+            const LockWaits waits(Library(), answerWaits);
+            ApplyAnswer(dialog, answer);
+        }
+        SetEvent(answerWaits);
+        lister.join();
+        EXPECT_EQ(fs::exists(DataFile(file)) ? fs::file_size(DataFile(file)) : 0, storedBytes) << file;
     }
 }
 

@@ -13,15 +13,12 @@ namespace {
 
 /// Returns the level that a dialog starts with.
 int AddRegions(TokenWriter& list, int camera) {
-    const auto file = MotionRegionFile::Read(camera);
+    const auto file = MotionRegionFile::Read(camera, RegionFile::IfInvalid::Delete);
     if (!file) {
         list.Add("NoSetting", camera);
         return kDefaultSensitivity;
     }
-    if (file->length <= kRegionHeaderBytes || file->length > kMaxStoredRegionBytes) {
-        file->Delete();
-        return 0;
-    }
+    if (!file->HasValidLength()) return 0;
 
     const Size stored = ReadMotionStoredSize(camera);
     int currentLevel = 0;
@@ -30,10 +27,7 @@ int AddRegions(TokenWriter& list, int camera) {
         list.AddRegionRects(ToStandardFrame(rects, stored));
         if (level < file->highestLevel) currentLevel = std::max(currentLevel, level);
     }
-    if (file->levels.damagedLevel) {
-        list.Add("RgnIndex", camera, *file->levels.damagedLevel);
-        file->Delete();
-    }
+    if (file->levels.damagedLevel) list.Add("RgnIndex", camera, *file->levels.damagedLevel);
     return currentLevel;
 }
 
