@@ -46,7 +46,8 @@ private:
 };
 
 /// Writes beside the file and swaps the result in, so that a crash leaves the old file or the new one. A file
-/// that somebody keeps open cannot be swapped, and is written in place if they allow that.
+/// that somebody keeps open cannot be swapped, and is written in place if they allow that; a write in place
+/// that cannot finish puts the old bytes back.
 bool ReplaceFileBytes(const std::string& path, ByteView bytes, Patience& patience);
 
 /// True if the file is gone, or was never there.

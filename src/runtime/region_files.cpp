@@ -1,5 +1,7 @@
 #include "runtime/region_files.h"
 
+#include <windows.h>
+
 #include "runtime/folders.h"
 #include "runtime/locks.h"
 
@@ -16,9 +18,22 @@ std::string RegionPath(const char* stem, int camera) {
     return DataPath(stem + CameraNumber(camera) + ".rgn");
 }
 
-bool ReplaceLocked(const std::string& path, ByteView bytes, Patience& patience) {
+/// Replaces the file, and then writes what describes it. If that fails, the old file is put back: the two
+/// change together or not at all.
+bool ReplaceLocked(const std::string& path, ByteView bytes, size_t maxBytes, Patience& patience,
+                   const std::function<bool()>& describe) {
     std::scoped_lock lock(g_csRegionFiles);
-    return ReplaceFileBytes(path, bytes, patience);
+    if (!describe) return ReplaceFileBytes(path, bytes, patience);
+    const auto old = ReadFileBytes(path, maxBytes);
+    // A file that cannot be read could not be put back.
+    if (!old && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    if (!ReplaceFileBytes(path, bytes, patience)) return false;
+    if (describe()) return true;
+    if (old)
+        ReplaceFileBytes(path, *old, patience);
+    else
+        RemoveFile(path, patience);
+    return false;
 }
 
 std::optional<MotionRegionFile> ReadMotionForm(std::string path, int highestLevel,
@@ -53,10 +68,11 @@ RegionFile::Contents RegionFile::Read(IfInvalid ifInvalid) const {
     return contents;
 }
 
-bool RegionFile::Write(std::span<const Rect> rects, Patience& patience) const {
+bool RegionFile::Write(std::span<const Rect> rects, Patience& patience,
+                       const std::function<bool()>& describe) const {
     Bytes bytes;
     AppendRegionBlock(bytes, rects);
-    return ReplaceLocked(m_path, bytes, patience);
+    return ReplaceLocked(m_path, bytes, kMaxBlockBytes, patience, describe);
 }
 
 bool RegionFile::Delete(Patience& patience) const {
@@ -68,10 +84,11 @@ std::optional<MotionRegionFile> MotionRegionFile::Read(int camera, RegionFile::I
     return ReadMotionForm(RegionPath(kOlderMotionStem, camera), kOlderHighestLevel, ifInvalid);
 }
 
-bool MotionRegionFile::Write(int camera, std::span<const LevelRecord> records, Patience& patience) {
+bool MotionRegionFile::Write(int camera, std::span<const LevelRecord> records, Patience& patience,
+                             const std::function<bool()>& describe) {
     Bytes bytes;
     for (const LevelRecord& record : records) AppendLevelRecord(bytes, record.level, record.rects);
-    return ReplaceLocked(RegionPath(kMotionStem, camera), bytes, patience);
+    return ReplaceLocked(RegionPath(kMotionStem, camera), bytes, kMaxMotionFileBytes, patience, describe);
 }
 
 bool MotionRegionFile::HasValidLength() const {

@@ -1,6 +1,7 @@
 // The per-camera region files of the data folder.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,8 +27,10 @@ public:
 
     Contents Read(IfInvalid ifInvalid) const;
 
-    /// `rects` must be storable.
-    bool Write(std::span<const Rect> rects, Patience& patience) const;
+    /// `rects` must be storable. `describe` writes the keys that go with the file; if it fails, the old file
+    /// is put back.
+    bool Write(std::span<const Rect> rects, Patience& patience,
+               const std::function<bool()>& describe = {}) const;
     bool Delete(Patience& patience) const;
 
 private:
@@ -45,8 +48,9 @@ struct MotionRegionFile {
     static std::optional<MotionRegionFile> Read(
         int camera, RegionFile::IfInvalid ifInvalid = RegionFile::IfInvalid::Keep);
 
-    /// Replaces the file of the current form.
-    static bool Write(int camera, std::span<const LevelRecord> records, Patience& patience);
+    /// Replaces the file of the current form; `describe` as for a RegionFile.
+    static bool Write(int camera, std::span<const LevelRecord> records, Patience& patience,
+                      const std::function<bool()>& describe = {});
 
     /// Whether the file as a whole could hold region data.
     bool HasValidLength() const;

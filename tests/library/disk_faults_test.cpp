@@ -5,6 +5,7 @@
 #include <commdlg.h>
 
 #include <cstring>
+#include <list>
 #include <thread>
 
 #include "dialogs/heatmap_ids.h"
@@ -35,6 +36,33 @@ HANDLE WINAPI OpenOnlyForReading(const char* path, DWORD access, DWORD sharing, 
 BOOL WINAPI WriteHalf(HANDLE file, const void* bytes, DWORD count, DWORD* written, OVERLAPPED* overlapped) {
     return WriteFile(file, bytes, count / 2, written, overlapped);
 }
+
+/// Stops short when it repeats the write before it: a draft goes down whole, the same bytes in place do not.
+BOOL WINAPI WriteAgainHalf(HANDLE file, const void* bytes, DWORD count, DWORD* written,
+                           OVERLAPPED* overlapped) {
+    static Bytes last;
+    const ByteView now(static_cast<const uint8_t*>(bytes), count);
+    const bool again = std::ranges::equal(now, last);
+    last.assign(now.begin(), now.end());
+    return (again ? WriteHalf : WriteFile)(file, bytes, count, written, overlapped);
+}
+
+/// Keeps a data file open as another program might: others may write it, but while it is mapped nobody can
+/// cut it shorter.
+class MappedFile {
+public:
+    explicit MappedFile(const fs::path& name)
+        : m_file(HoldOpen(name, FILE_SHARE_READ | FILE_SHARE_WRITE)),
+          m_mapping(CreateFileMappingA(m_file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr)),
+          m_view(MapViewOfFile(m_mapping.get(), FILE_MAP_READ, 0, 0, 0)) {
+        EXPECT_TRUE(m_view) << name;
+    }
+    ~MappedFile() { UnmapViewOfFile(m_view); }
+
+private:
+    KernelHandle m_file, m_mapping;
+    void* m_view;
+};
 
 /// Takes the place of the library's Sleep. The files in `released` are let go of during the next one.
 struct Pauses {
@@ -91,6 +119,7 @@ TEST_F(DiskFaults, ARegionThatCannotBeWrittenLeavesTheOldOneWithItsFrameSize) {
     answerWith("WriteFile", Returning<FALSE>(WriteFile));
     answerWith("WriteFile", WriteHalf);
     answerWith("FlushFileBuffers", Returning<FALSE>(FlushFileBuffers));
+    answerWith("WritePrivateProfileStringA", Returning<FALSE>(WritePrivateProfileStringA));
     {
         std::vector<KernelHandle> held;
         for (const auto& [name, bytes] : older) held.push_back(HoldOpen(name));
@@ -138,6 +167,56 @@ TEST_F(DiskFaults, ARegionFileThatIsOpenElsewhereIsWaitedForOrWrittenInPlace) {
         EXPECT_EQ(dialog.DismissMessage(), L"") << clearing;
         EXPECT_EQ(fs::exists(DataFile(kAreaFile)), !clearing);
     }
+}
+
+TEST_F(DiskFaults, AWriteInPlaceThatCannotFinishLeavesTheOldFileWithItsKeys) {
+    const std::map<std::string, std::pair<const char*, const char*>> kSizeKeys = {
+        {"VideoMask1.rgn", {"VideoMaskSet.ini", "VideoSize"}},
+        {"VideoMaskBlack1.rgn", {"VideoMaskSet.ini", "VideoSizeBlack"}},
+        {"VideoSceneMask1.rgn", {"VideoSceneSet.ini", "VideoSize"}},
+        {"VideoMotionMaskExt1.rgn", {"VideoMotionSet.ini", "VideoSize"}},
+    };
+    AnswerWithOtherRegions();
+    const RegionFiles others = ReadRegionFiles();
+    ConfigureEveryFeature();
+    const RegionFiles configured = ReadRegionFiles();
+
+    // Each file is longer in one set than in the other, so one way or the other it must be cut.
+    for (const bool writesStopShort : {false, true}) {
+        for (const bool toOthers : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "writes stop short " << writesStopShort << ", to others " << toOthers);
+            toOthers ? ConfigureEveryFeature() : AnswerWithOtherRegions();
+            for (const auto& [name, key] : kSizeKeys) WriteIni(key.first, "Cam1", {{key.second, "720x576"}});
+            {
+                std::list<MappedFile> held;
+                for (const auto& [name, key] : kSizeKeys) held.emplace_back(name);
+                std::optional<ImportHook> fault;
+                if (writesStopShort) fault.emplace(Library(), "WriteFile", WriteAgainHalf);
+                toOthers ? AnswerWithOtherRegions() : ConfigureEveryFeature();
+            }
+            const RegionFiles& older = toOthers ? configured : others;
+            const RegionFiles& newer = toOthers ? others : configured;
+            for (const auto& [name, bytes] : ReadRegionFiles()) {
+                const auto& [ini, key] = kSizeKeys.at(name);
+                const bool isOld = bytes == older.at(name);
+                EXPECT_TRUE(isOld || bytes == newer.at(name)) << name;
+                EXPECT_EQ(ReadIni(ini, "Cam1", key), isOld ? "720x576" : "320x240") << name;
+            }
+        }
+    }
+
+    // The heat map's dialog writes its area file in place too.
+    constexpr char kAreaFile[] = "Heatmap/VideoHeatmapSet0.dat";
+    WriteHeatmapAreas(kStandardSize, {{20, 20, 100, 80}, {200, 20, 280, 80}});
+    const Bytes areas = ReadBytes(kAreaFile);
+    const MappedFile held(kAreaFile);
+    DialogDriver dialog(kHeatmapDialog, {});
+    dialog.Click(IDC_HEAT_CLEAR);
+    dialog.DrawBox({20, 20, 100, 80});
+    dialog.Click(IDC_HEAT_OK);
+    EXPECT_THAT(dialog.DismissMessage(), testing::StartsWith(L"Warning: The settings could not be saved"));
+    EXPECT_EQ(ReadBytes(kAreaFile), areas);
 }
 
 TEST_F(DiskFaults, AnAnswerWaitsBrieflyHoweverManyFilesAreOpen) {

@@ -52,8 +52,8 @@ public:
         const auto camera = std::exchange(m_camera, std::nullopt);
         const auto records = std::exchange(m_records, {});
         if (!camera) return;
-        m_saved &= MotionRegionFile::Write(*camera, records, m_patience) &&
-                   (records.empty() || WriteMotionStoredSize(*camera));
+        m_saved &= MotionRegionFile::Write(*camera, records, m_patience,
+                                           [&] { return records.empty() || WriteMotionStoredSize(*camera); });
     }
 
     bool AllSaved() const { return m_saved; }
