@@ -15,12 +15,15 @@ constexpr char kRectCountKey[] = "RgnNo";
 
 TokenReader::TokenReader(int count, const char* const* tokens)
     : m_rest(tokens, tokens ? std::max(count, 0) : 0) {
-    m_rest = {m_rest.begin(), std::ranges::find(m_rest, nullptr)};
+    const auto end = std::ranges::find(m_rest, nullptr);
+    m_cut = end != m_rest.end();
+    m_rest = {m_rest.begin(), end};
 }
 
 bool TokenReader::Has(uint64_t tokens) {
     if (tokens <= m_rest.size()) return true;
     m_rest = {};
+    m_cut = true;
     return false;
 }
 
@@ -32,8 +35,8 @@ std::optional<std::string_view> TokenReader::Next() {
 }
 
 std::optional<int> TokenReader::Int() {
-    const auto token = Next();
-    return token ? std::optional(ParseDecimal(*token)) : std::nullopt;
+    if (!Has(1)) return std::nullopt;
+    return ParseDecimal(*Next());
 }
 
 std::optional<int> TokenReader::Camera() {
@@ -42,6 +45,7 @@ std::optional<int> TokenReader::Camera() {
 }
 
 std::optional<int> TokenReader::RectCount() {
+    if (!Has(1)) return std::nullopt;
     return Next() == kRectCountKey ? Int() : std::nullopt;
 }
 

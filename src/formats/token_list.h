@@ -51,11 +51,15 @@ public:
     /// One token of two-digit numbers; those that are no camera are left out.
     std::vector<int> CameraList();
 
+    /// Whether the list ended at a null token before its count, or inside a record.
+    bool IsCut() const { return m_cut; }
+
 private:
     /// If there are fewer, the list ends here.
     bool Has(uint64_t tokens);
 
     std::span<const char* const> m_rest;
+    bool m_cut = false;
 };
 
 /// Builds a list in the same array each time. A list stays valid until the next Clear, and readable until the

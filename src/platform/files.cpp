@@ -17,12 +17,37 @@ KernelHandle Open(const std::string& path, DWORD access, DWORD sharing, DWORD di
     return KernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
-/// An existing file is cut to length afterwards, not emptied first, so that no reader finds it empty.
-bool WriteToDisk(const std::string& path, DWORD sharing, ByteView bytes) {
-    const KernelHandle file = Open(path, GENERIC_WRITE, sharing, OPEN_ALWAYS);
+bool WriteAt(HANDLE file, int64_t offset, ByteView bytes) {
     DWORD written = 0;
-    return file && WriteFile(file.get(), bytes.data(), bytes.size(), &written, nullptr) &&
-           written == bytes.size() && SetEndOfFile(file.get()) && FlushFileBuffers(file.get());
+    return SetFilePointerEx(file, {.QuadPart = offset}, nullptr, FILE_BEGIN) &&
+           WriteFile(file, bytes.data(), bytes.size(), &written, nullptr) && written == bytes.size();
+}
+
+bool CutAt(HANDLE file, int64_t length) {
+    return SetFilePointerEx(file, {.QuadPart = length}, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+}
+
+/// An existing file is cut to length afterwards, not emptied first, so that no reader finds it empty.
+bool WriteToDisk(const std::string& path, ByteView bytes) {
+    const KernelHandle file = Open(path, GENERIC_WRITE, 0, OPEN_ALWAYS);
+    return file && WriteAt(file.get(), 0, bytes) && CutAt(file.get(), bytes.size()) &&
+           FlushFileBuffers(file.get());
+}
+
+/// For a file that others keep open. Whatever stops the write, a write that stops short or a file that is
+/// mapped and so cannot be cut, the bytes that it covered and the old length are put back.
+bool WriteInPlace(const std::string& path, ByteView bytes) {
+    const KernelHandle file = Open(path, GENERIC_READ | GENERIC_WRITE, kShareAll, OPEN_EXISTING);
+    LARGE_INTEGER length;
+    if (!file || !GetFileSizeEx(file.get(), &length)) return false;
+    Bytes old(std::min<uint64_t>(length.QuadPart, bytes.size()));
+    DWORD read = 0;
+    if (!ReadFile(file.get(), old.data(), old.size(), &read, nullptr) || read != old.size()) return false;
+
+    if (WriteAt(file.get(), 0, bytes) && FlushFileBuffers(file.get()) && CutAt(file.get(), bytes.size()))
+        return true;
+    WriteAt(file.get(), 0, old) && CutAt(file.get(), length.QuadPart) && FlushFileBuffers(file.get());
+    return false;
 }
 
 // In double-byte code pages the second byte of a character can look like a backslash.
@@ -32,6 +57,20 @@ size_t LastBackslash(const std::string& path) {
         if (*at == '\\') last = at - path.c_str();
     }
     return last;
+}
+
+std::optional<Bytes> ReadUpTo(const std::string& path, size_t maxBytes, bool onlyWhole) {
+    const KernelHandle file = Open(path, GENERIC_READ, kShareAll, OPEN_EXISTING);
+    LARGE_INTEGER size;
+    if (!file || !GetFileSizeEx(file.get(), &size)) return std::nullopt;
+    if (onlyWhole && static_cast<uint64_t>(size.QuadPart) > maxBytes) return std::nullopt;
+
+    Bytes bytes(std::min<uint64_t>(size.QuadPart, maxBytes));
+    DWORD read = 0;
+    // A failed read must not pass for a short file, which its reader might delete as invalid.
+    if (!ReadFile(file.get(), bytes.data(), bytes.size(), &read, nullptr)) return std::nullopt;
+    bytes.resize(read);
+    return bytes;
 }
 
 }  // namespace
@@ -88,16 +127,11 @@ void EnterNewFolder(const std::string& path) {
 }
 
 std::optional<Bytes> ReadFileBytes(const std::string& path, size_t maxBytes) {
-    const KernelHandle file = Open(path, GENERIC_READ, kShareAll, OPEN_EXISTING);
-    LARGE_INTEGER size;
-    if (!file || !GetFileSizeEx(file.get(), &size)) return std::nullopt;
+    return ReadUpTo(path, maxBytes, false);
+}
 
-    Bytes bytes(std::min<uint64_t>(size.QuadPart, maxBytes));
-    DWORD read = 0;
-    // A failed read must not pass for a short file, which its reader might delete as invalid.
-    if (!ReadFile(file.get(), bytes.data(), bytes.size(), &read, nullptr)) return std::nullopt;
-    bytes.resize(read);
-    return bytes;
+std::optional<Bytes> ReadWholeFile(const std::string& path, size_t maxBytes) {
+    return ReadUpTo(path, maxBytes, true);
 }
 
 uint64_t FileLength(const std::string& path) {
@@ -116,7 +150,7 @@ bool Patience::Wait() {
 
 bool ReplaceFileBytes(const std::string& path, ByteView bytes, Patience& patience) {
     const std::string draft = path + ".new";
-    const bool drafted = WriteToDisk(draft, 0, bytes);
+    const bool drafted = WriteToDisk(draft, bytes);
     if (drafted) {
         do {
             if (MoveFileExA(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
@@ -125,7 +159,7 @@ bool ReplaceFileBytes(const std::string& path, ByteView bytes, Patience& patienc
     }
     RemoveFile(draft);
     // A disk that had no room for the draft would spoil the old file too.
-    return drafted && WriteToDisk(path, kShareAll, bytes);
+    return drafted && WriteInPlace(path, bytes);
 }
 
 bool RemoveFile(const std::string& path) {

@@ -29,6 +29,9 @@ void EnterNewFolder(const std::string& path);
 /// The first `maxBytes` of a file; nothing if it cannot be opened.
 std::optional<Bytes> ReadFileBytes(const std::string& path, size_t maxBytes);
 
+/// The whole file; nothing if it cannot be opened or is longer than `maxBytes`, when none of it is read.
+std::optional<Bytes> ReadWholeFile(const std::string& path, size_t maxBytes);
+
 /// 0 for a missing file.
 uint64_t FileLength(const std::string& path);
 
@@ -43,7 +46,8 @@ private:
 };
 
 /// Writes beside the file and swaps the result in, so that a crash leaves the old file or the new one. A file
-/// that somebody keeps open cannot be swapped, and is written in place if they allow that.
+/// that somebody keeps open cannot be swapped, and is written in place if they allow that; a write in place
+/// that cannot finish puts the old bytes back.
 bool ReplaceFileBytes(const std::string& path, ByteView bytes, Patience& patience);
 
 /// True if the file is gone, or was never there.

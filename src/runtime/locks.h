@@ -24,8 +24,8 @@ inline CCriticalSection g_csEngineCreate;
 /// The IP-camera state query and its answer buffer.
 inline CCriticalSection g_csIPCVAState;
 
-/// Reading or writing a region file; no other lock is taken under it. A reader that met a file half written
-/// would delete it as damaged.
+/// Reading, writing or deleting a region file, and writing the keys that describe it; no other lock is taken
+/// under it. A reader that met a file half written would delete it as damaged.
 inline CCriticalSection g_csRegionFiles;
 
 }  // namespace lumora

@@ -1,6 +1,7 @@
 // The per-camera region files of the data folder.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,8 +27,10 @@ public:
 
     Contents Read(IfInvalid ifInvalid) const;
 
-    /// `rects` must be storable.
-    bool Write(std::span<const Rect> rects, Patience& patience) const;
+    /// `rects` must be storable. `describe` writes the keys that go with the file; if it fails, the old file
+    /// is put back.
+    bool Write(std::span<const Rect> rects, Patience& patience,
+               const std::function<bool()>& describe = {}) const;
     bool Delete(Patience& patience) const;
 
 private:
@@ -42,12 +45,17 @@ struct MotionRegionFile {
     static constexpr int kOlderHighestLevel = 5;
 
     /// Nothing if the camera has neither file.
-    static std::optional<MotionRegionFile> Read(int camera);
+    static std::optional<MotionRegionFile> Read(
+        int camera, RegionFile::IfInvalid ifInvalid = RegionFile::IfInvalid::Keep);
 
-    /// Replaces the file of the current form.
-    static bool Write(int camera, std::span<const LevelRecord> records, Patience& patience);
+    /// Replaces the file of the current form; `describe` as for a RegionFile.
+    static bool Write(int camera, std::span<const LevelRecord> records, Patience& patience,
+                      const std::function<bool()>& describe = {});
 
-    void Delete() const;
+    /// Whether the file as a whole could hold region data.
+    bool HasValidLength() const;
+    /// That, or a record that ended the reading.
+    bool IsDamaged() const;
 
     std::string path;
     size_t length = 0;

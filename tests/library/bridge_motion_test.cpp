@@ -90,6 +90,28 @@ TEST_F(MotionBridge, TheOldFileServesUntilTheNewOneIsComplete) {
     EXPECT_EQ(fs::file_size(DataFile("VideoMotionMaskExt5.rgn")), 0u);
 }
 
+TEST_F(MotionBridge, ACameraWhoseRecordsAreCutKeepsItsFile) {
+    WriteLevelRecords(kFile, {{8, {{0, 0, 160, 240}}}, {10, {{0, 0, 10, 10}}}});
+    const Bytes old = ReadBytes(kFile);
+    for (const std::string start : {
+             "RgnIndexCam 4 RgnIndex 8 RgnNo 1 0 9 0 9 RgnIndexCam 2",
+             "RgnIndexCam 2 RgnIndex 8 RgnNo 1 0 9 0 9",
+             "RgnIndexCam 2 RgnIndex 8 RgnNo 1 0 9 0 9 RgnIndex 10 RgnNo 1 0 9",
+         }) {
+        Tokens answer(start + " null RgnIndex 9 RgnNo 1 0 9 0 9 NonStopOpen 02");
+        char** tokens = answer.Array();
+        tokens[Tokens(start).Count()] = nullptr;
+        CVideoProcessData().QmData_Answer(std::string(kMotionDialog).data(), answer.Count(), tokens);
+        EXPECT_EQ(ReadBytes(kFile), old) << start;
+    }
+    EXPECT_EQ(fs::file_size(DataFile("VideoMotionMaskExt5.rgn")), 8 + RegionDataBytes(1));
+
+    ApplyAnswer(kMotionDialog, "RgnIndexCam 2 RgnIndex 8 RgnNo 2 0 9 0 9");
+    EXPECT_EQ(ReadBytes(kFile), old) << "cut by the count";
+    ApplyAnswer(kMotionDialog, "RgnIndexCam 2");
+    EXPECT_EQ(fs::file_size(DataFile(kFile)), 0u) << "whole, and without levels";
+}
+
 TEST_F(MotionBridge, OlderFilesAreConvertedAndDamagedOnesDeleted) {
     WriteIni(kIni, "Cam3", {{"VideoSize", "720x480"}});
     WriteLevelRecords(kOlderFile, {{1, {{0, 0, 91, 10}}}, {2, {{0, 10, 181, 20}}}, {3, {{0, 20, 10, 30}}}});

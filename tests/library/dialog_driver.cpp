@@ -256,6 +256,16 @@ void DialogDriver::ClickAt(Point point) {
     Mouse(WM_LBUTTONUP, point);
 }
 
+void DialogDriver::DrawBox(const Rect& box) {
+    for (const Point point : {Point{box.left, box.top},
+                              {box.right, box.top},
+                              {box.right, box.bottom},
+                              {box.left, box.bottom},
+                              {box.left + 4, box.top + 4}}) {
+        ClickAt(point);
+    }
+}
+
 void DialogDriver::DoubleClickAt(Point point) {
     ClickAt(point);
     Mouse(WM_LBUTTONDBLCLK, point);

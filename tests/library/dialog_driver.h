@@ -77,6 +77,8 @@ public:
     void ClickAt(Point point);
     void DoubleClickAt(Point point);
     void Drag(Point from, Point to);
+    /// Clicks the corners of a polygon, and then next to the first one, which closes it.
+    void DrawBox(const Rect& box);
 
     /// Posts any message and waits as the other actions do.
     void Post(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

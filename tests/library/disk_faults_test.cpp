@@ -5,6 +5,8 @@
 #include <commdlg.h>
 
 #include <cstring>
+#include <list>
+#include <thread>
 
 #include "dialogs/heatmap_ids.h"
 #include "dialogs/text_overlay_ids.h"
@@ -34,6 +36,33 @@ HANDLE WINAPI OpenOnlyForReading(const char* path, DWORD access, DWORD sharing, 
 BOOL WINAPI WriteHalf(HANDLE file, const void* bytes, DWORD count, DWORD* written, OVERLAPPED* overlapped) {
     return WriteFile(file, bytes, count / 2, written, overlapped);
 }
+
+/// Stops short when it repeats the write before it: a draft goes down whole, the same bytes in place do not.
+BOOL WINAPI WriteAgainHalf(HANDLE file, const void* bytes, DWORD count, DWORD* written,
+                           OVERLAPPED* overlapped) {
+    static Bytes last;
+    const ByteView now(static_cast<const uint8_t*>(bytes), count);
+    const bool again = std::ranges::equal(now, last);
+    last.assign(now.begin(), now.end());
+    return (again ? WriteHalf : WriteFile)(file, bytes, count, written, overlapped);
+}
+
+/// Keeps a data file open as another program might: others may write it, but while it is mapped nobody can
+/// cut it shorter.
+class MappedFile {
+public:
+    explicit MappedFile(const fs::path& name)
+        : m_file(HoldOpen(name, FILE_SHARE_READ | FILE_SHARE_WRITE)),
+          m_mapping(CreateFileMappingA(m_file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr)),
+          m_view(MapViewOfFile(m_mapping.get(), FILE_MAP_READ, 0, 0, 0)) {
+        EXPECT_TRUE(m_view) << name;
+    }
+    ~MappedFile() { UnmapViewOfFile(m_view); }
+
+private:
+    KernelHandle m_file, m_mapping;
+    void* m_view;
+};
 
 /// Takes the place of the library's Sleep. The files in `released` are let go of during the next one.
 struct Pauses {
@@ -90,6 +119,7 @@ TEST_F(DiskFaults, ARegionThatCannotBeWrittenLeavesTheOldOneWithItsFrameSize) {
     answerWith("WriteFile", Returning<FALSE>(WriteFile));
     answerWith("WriteFile", WriteHalf);
     answerWith("FlushFileBuffers", Returning<FALSE>(FlushFileBuffers));
+    answerWith("WritePrivateProfileStringA", Returning<FALSE>(WritePrivateProfileStringA));
     {
         std::vector<KernelHandle> held;
         for (const auto& [name, bytes] : older) held.push_back(HoldOpen(name));
@@ -139,6 +169,56 @@ TEST_F(DiskFaults, ARegionFileThatIsOpenElsewhereIsWaitedForOrWrittenInPlace) {
     }
 }
 
+TEST_F(DiskFaults, AWriteInPlaceThatCannotFinishLeavesTheOldFileWithItsKeys) {
+    const std::map<std::string, std::pair<const char*, const char*>> kSizeKeys = {
+        {"VideoMask1.rgn", {"VideoMaskSet.ini", "VideoSize"}},
+        {"VideoMaskBlack1.rgn", {"VideoMaskSet.ini", "VideoSizeBlack"}},
+        {"VideoSceneMask1.rgn", {"VideoSceneSet.ini", "VideoSize"}},
+        {"VideoMotionMaskExt1.rgn", {"VideoMotionSet.ini", "VideoSize"}},
+    };
+    AnswerWithOtherRegions();
+    const RegionFiles others = ReadRegionFiles();
+    ConfigureEveryFeature();
+    const RegionFiles configured = ReadRegionFiles();
+
+    // Each file is longer in one set than in the other, so one way or the other it must be cut.
+    for (const bool writesStopShort : {false, true}) {
+        for (const bool toOthers : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "writes stop short " << writesStopShort << ", to others " << toOthers);
+            toOthers ? ConfigureEveryFeature() : AnswerWithOtherRegions();
+            for (const auto& [name, key] : kSizeKeys) WriteIni(key.first, "Cam1", {{key.second, "720x576"}});
+            {
+                std::list<MappedFile> held;
+                for (const auto& [name, key] : kSizeKeys) held.emplace_back(name);
+                std::optional<ImportHook> fault;
+                if (writesStopShort) fault.emplace(Library(), "WriteFile", WriteAgainHalf);
+                toOthers ? AnswerWithOtherRegions() : ConfigureEveryFeature();
+            }
+            const RegionFiles& older = toOthers ? configured : others;
+            const RegionFiles& newer = toOthers ? others : configured;
+            for (const auto& [name, bytes] : ReadRegionFiles()) {
+                const auto& [ini, key] = kSizeKeys.at(name);
+                const bool isOld = bytes == older.at(name);
+                EXPECT_TRUE(isOld || bytes == newer.at(name)) << name;
+                EXPECT_EQ(ReadIni(ini, "Cam1", key), isOld ? "720x576" : "320x240") << name;
+            }
+        }
+    }
+
+    // The heat map's dialog writes its area file in place too.
+    constexpr char kAreaFile[] = "Heatmap/VideoHeatmapSet0.dat";
+    WriteHeatmapAreas(kStandardSize, {{20, 20, 100, 80}, {200, 20, 280, 80}});
+    const Bytes areas = ReadBytes(kAreaFile);
+    const MappedFile held(kAreaFile);
+    DialogDriver dialog(kHeatmapDialog, {});
+    dialog.Click(IDC_HEAT_CLEAR);
+    dialog.DrawBox({20, 20, 100, 80});
+    dialog.Click(IDC_HEAT_OK);
+    EXPECT_THAT(dialog.DismissMessage(), testing::StartsWith(L"Warning: The settings could not be saved"));
+    EXPECT_EQ(ReadBytes(kAreaFile), areas);
+}
+
 TEST_F(DiskFaults, AnAnswerWaitsBrieflyHoweverManyFilesAreOpen) {
     std::string answer;
     std::vector<KernelHandle> held;
@@ -165,6 +245,52 @@ TEST_F(DiskFaults, ListsOnAnotherThreadCostNoAnswer) {
         ApplyAnswer(kMotionDialog, two ? "RgnIndexCam 0 RgnIndex 9 RgnNo 2 0 9 0 9 20 29 0 9"
                                        : "RgnIndexCam 0 RgnIndex 9 RgnNo 1 0 9 0 9");
         EXPECT_EQ(fs::file_size(DataFile("VideoMotionMaskExt1.rgn")), 8 + RegionDataBytes(1 + two));
+    }
+}
+
+TEST_F(DiskFaults, AListThatDeletesADamagedFileLosesNoRegionThatAnAnswerStores) {
+    static HANDLE deleting, answerWaits;
+    const KernelHandle deletingEvent(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    const KernelHandle answerWaitsEvent(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    deleting = deletingEvent.get();
+    answerWaits = answerWaitsEvent.get();
+    static DWORD answering;
+    answering = GetCurrentThreadId();
+    // The list stops as it deletes, until the answer has stored its region or waits to.
+    const auto stopping = [](const char* path) WINAPI {
+        if (GetCurrentThreadId() != answering) {
+            SetEvent(deleting);
+            WaitForSingleObject(answerWaits, INFINITE);
+        }
+        return DeleteFileA(path);
+    };
+    const ImportHook stop(Library(), "DeleteFileA", +stopping);
+    AddMaskCamera(0);
+    AddSceneChangeCamera(0);
+    AddMotionDetectionCamera(0);
+
+    const struct {
+        const char *dialog, *file, *answer;
+        size_t storedBytes;
+    } kCases[] = {
+        {kMaskDialog, "VideoMask1.rgn", "RgnIndex 0 RgnNo 1 0 9 0 9", 4 + RegionDataBytes(1)},
+        {kSceneDialog, "VideoSceneMask1.rgn", "RgnIndex 0 RgnNo 1 0 9 0 9", 4 + RegionDataBytes(1)},
+        {kMotionDialog, "VideoMotionMaskExt1.rgn", "RgnIndexCam 0 RgnIndex 9 RgnNo 1 0 9 0 9",
+         8 + RegionDataBytes(1)},
+    };
+    for (const auto& [dialog, file, answer, storedBytes] : kCases) {
+        ResetEvent(deleting);
+        ResetEvent(answerWaits);
+        WriteText(file, "short");
+        std::thread lister([&] { SettingsOf(dialog); });
+        WaitForSingleObject(deleting, INFINITE);
+        {
+            const LockWaits waits(Library(), answerWaits);
+            ApplyAnswer(dialog, answer);
+        }
+        SetEvent(answerWaits);
+        lister.join();
+        EXPECT_EQ(fs::exists(DataFile(file)) ? fs::file_size(DataFile(file)) : 0, storedBytes) << file;
     }
 }
 

@@ -13,17 +13,6 @@ constexpr char kFirstAreaFile[] = "Heatmap/VideoHeatmapSet0.dat";
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
-/// Clicks the corners, and then next to the first one.
-void DrawBox(DialogDriver& dialog, const Rect& box) {
-    for (const Point point : {Point{box.left, box.top},
-                              {box.right, box.top},
-                              {box.right, box.bottom},
-                              {box.left, box.bottom},
-                              {box.left + 4, box.top + 4}}) {
-        dialog.ClickAt(point);
-    }
-}
-
 RectList StoredAreas(const char* name) {
     const Bytes bytes = ReadBytes(name);
     ByteReader reader(bytes);
@@ -43,10 +32,10 @@ TEST_F(HeatmapDialog, SavesTheCameraThatIsLeftAndTheCurrentOneAtOk) {
     SetCamGUID(2, {"yard"});
     WriteIni(kIni, "yard", {{"Denominator", "0"}, {"DwellSecond", "123456"}, {"Progression", "7"}});
     DialogDriver dialog(kName, "CamIndex 0 Gate CamIndex 2 Yard");
-    DrawBox(dialog, {20, 20, 100, 80});
+    dialog.DrawBox({20, 20, 100, 80});
     EXPECT_TRUE(dialog.Shows({20, 50}, kBlue));
     dialog.Click(IDC_HEAT_CUT);
-    DrawBox(dialog, {60, 10, 120, 90});
+    dialog.DrawBox({60, 10, 120, 90});
     dialog.Click(IDC_HEAT_SINGLE_HUE);
     dialog.Click(IDC_HEAT_BLEND);
     dialog.Type(IDC_HEAT_DWELL, L"12");
@@ -75,7 +64,7 @@ TEST_F(HeatmapDialog, SavesTheCameraThatIsLeftAndTheCurrentOneAtOk) {
 TEST_F(HeatmapDialog, ClosingSavesNothingAndCuttingEverythingDeletesTheAreas) {
     {
         DialogDriver dialog(kName, {});
-        DrawBox(dialog, {20, 20, 100, 80});
+        dialog.DrawBox({20, 20, 100, 80});
         dialog.Click(IDC_HEAT_OK);
     }
     {
@@ -89,7 +78,7 @@ TEST_F(HeatmapDialog, ClosingSavesNothingAndCuttingEverythingDeletesTheAreas) {
     }
     DialogDriver dialog(kName, {});
     dialog.Click(IDC_HEAT_CUT);
-    DrawBox(dialog, {10, 10, 200, 200});
+    dialog.DrawBox({10, 10, 200, 200});
     dialog.Click(IDC_HEAT_OK);
     EXPECT_FALSE(fs::exists(DataFile(kFirstAreaFile)));
 }
@@ -97,7 +86,7 @@ TEST_F(HeatmapDialog, ClosingSavesNothingAndCuttingEverythingDeletesTheAreas) {
 TEST_F(HeatmapDialog, AreasDrawnAtAnotherSizeStayUntilTheyAreCleared) {
     {
         DialogDriver dialog(kName, "VideoH 704 VideoV 576");
-        DrawBox(dialog, {20, 20, 100, 80});
+        dialog.DrawBox({20, 20, 100, 80});
         dialog.Click(IDC_HEAT_OK);
     }
     const Bytes drawn = ReadBytes(kFirstAreaFile);
@@ -123,7 +112,7 @@ TEST_F(HeatmapDialog, AreasAreStoredForTheLayoutWhicheverDirectionTheBrandChoose
         WriteIni(brand, "General", {{"Lang", "EN"}, {"LangRightToLeft", mirroredSystem ? "0" : "1"}});
         for (const bool drawing : {true, false}) {
             DialogDriver dialog(kName, {});
-            if (drawing) DrawBox(dialog, {20, 20, 100, 80});
+            if (drawing) dialog.DrawBox({20, 20, 100, 80});
             EXPECT_TRUE(dialog.Shows({20, 50}, kBlue));
             dialog.Click(IDC_HEAT_OK);
             EXPECT_THAT(StoredAreas(kFirstAreaFile), ElementsAre(Rect{220, 20, 300, 80}));
@@ -172,7 +161,7 @@ TEST_F(HeatmapDialog, TestBlendsHeatWithinTheMirroredAreaUntilReset) {
     FakeTicks ticks(Library());
     DialogDriver dialog(kName, {});
     EXPECT_TRUE(GetWindowLongW(dialog.Front(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
-    DrawBox(dialog, {5, 5, 160, 235});
+    dialog.DrawBox({5, 5, 160, 235});
     dialog.Click(IDC_HEAT_SHOW_REGION);
     dialog.Click(IDC_HEAT_TEST);
     EXPECT_FALSE(dialog.IsEnabled(IDC_HEAT_DWELL));
@@ -211,7 +200,7 @@ TEST_F(HeatmapDialog, TestBlendsHeatWithinTheMirroredAreaUntilReset) {
 TEST_F(HeatmapDialog, LeaksNoHandles) {
     const auto use = [] {
         DialogDriver dialog(kName, "CamIndex 0 Gate CamIndex 1 Yard");
-        DrawBox(dialog, {20, 20, 100, 80});
+        dialog.DrawBox({20, 20, 100, 80});
         dialog.Click(IDC_HEAT_TEST);
         dialog.Select(IDC_CAMERA_LIST, 1);
     };

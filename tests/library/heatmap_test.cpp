@@ -1,4 +1,5 @@
 #include <bit>
+#include <thread>
 
 #include "library/library_test.h"
 #include "portable/frames.h"
@@ -74,6 +75,44 @@ TEST_F(HeatmapTest, AReloadReplacesTheAreas) {
     WriteHeatmapAreas(kStandardSize, {{240, 0, 320, 240}});
     ReloadHeatmapSetting(0);
     EXPECT_THAT(HeatAtTheQuarters(0), testing::ElementsAre(false, false, false, true));
+}
+
+TEST_F(HeatmapTest, AnAreaFileLongerThanTheDialogWritesHasNoAreasAndNoOtherCameraWaitsForIt) {
+    // Every other pixel of the dialog's largest drawing area.
+    constexpr uintmax_t kLongest = sizeof(Size) + sizeof(int32_t) + RegionDataBytes(360 / 2 * 288);
+    for (const uintmax_t length : {kLongest, kLongest + 1, uintmax_t{1'200'000'000}}) {
+        WriteHeatmapAreas(kStandardSize, {{0, 0, 80, 240}});
+        fs::resize_file(DataFile("Heatmap/VideoHeatmapSet0.dat"), length);
+        ASSERT_TRUE(MotionHeatmapOpen(0, 0, 0)) << length;
+        const bool tooLong = length > kLongest;
+        EXPECT_THAT(HeatAtTheQuarters(0), testing::ElementsAre(true, tooLong, tooLong, tooLong)) << length;
+        MotionHeatmapClose(0);
+    }
+
+    static HANDLE reading, otherWaits;
+    const KernelHandle readingEvent(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    const KernelHandle otherWaitsEvent(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    reading = readingEvent.get();
+    otherWaits = otherWaitsEvent.get();
+    // Camera 0 stops as it opens its area file, until another camera has opened or waits to.
+    const auto stopping = [](const char* path, DWORD access, DWORD sharing, SECURITY_ATTRIBUTES* security,
+                             DWORD disposition, DWORD flags, HANDLE model) WINAPI {
+        if (std::string_view(path).ends_with("VideoHeatmapSet0.dat")) {
+            SetEvent(reading);
+            WaitForSingleObject(otherWaits, INFINITE);
+        }
+        return CreateFileA(path, access, sharing, security, disposition, flags, model);
+    };
+    const ImportHook stop(Library(), "CreateFileA", +stopping);
+    std::thread opening([] { MotionHeatmapOpen(0, 0, 0); });
+    WaitForSingleObject(reading, INFINITE);
+    {
+        const LockWaits waits(Library(), otherWaits);
+        EXPECT_TRUE(MotionHeatmapOpen(1, 0, 0));
+        EXPECT_FALSE(waits.Waited());
+    }
+    SetEvent(otherWaits);
+    opening.join();
 }
 
 TEST_F(HeatmapTest, ReportsAnObjectWhenEveryFrameIsAnalysed) {

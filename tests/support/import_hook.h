@@ -44,6 +44,33 @@ private:
     ImportHook m_hook;
 };
 
+/// Lets a test see, without waiting for a time, that the thread that made it would wait for a lock of a
+/// module: before it waits, the event is set, so that whoever holds the lock can be let go on.
+class LockWaits {
+public:
+    LockWaits(HMODULE module, HANDLE event) : m_hook(module, "EnterCriticalSection", Enter) {
+        s_thread = GetCurrentThreadId();
+        s_event = event;
+        s_waited = false;
+    }
+    bool Waited() const { return s_waited; }
+
+private:
+    static void WINAPI Enter(CRITICAL_SECTION* section) {
+        if (TryEnterCriticalSection(section)) return;
+        if (GetCurrentThreadId() == s_thread) {
+            s_waited = true;
+            SetEvent(s_event);
+        }
+        EnterCriticalSection(section);
+    }
+
+    static inline std::atomic<DWORD> s_thread;
+    static inline std::atomic<HANDLE> s_event;
+    static inline std::atomic<bool> s_waited;
+    ImportHook m_hook;
+};
+
 constexpr LANGID kHebrew = MAKELANGID(LANG_HEBREW, SUBLANG_DEFAULT);
 
 /// The system's language as a module sees it.

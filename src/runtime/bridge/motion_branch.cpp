@@ -13,15 +13,12 @@ namespace {
 
 /// Returns the level that a dialog starts with.
 int AddRegions(TokenWriter& list, int camera) {
-    const auto file = MotionRegionFile::Read(camera);
+    const auto file = MotionRegionFile::Read(camera, RegionFile::IfInvalid::Delete);
     if (!file) {
         list.Add("NoSetting", camera);
         return kDefaultSensitivity;
     }
-    if (file->length <= kRegionHeaderBytes || file->length > kMaxStoredRegionBytes) {
-        file->Delete();
-        return 0;
-    }
+    if (!file->HasValidLength()) return 0;
 
     const Size stored = ReadMotionStoredSize(camera);
     int currentLevel = 0;
@@ -30,10 +27,7 @@ int AddRegions(TokenWriter& list, int camera) {
         list.AddRegionRects(ToStandardFrame(rects, stored));
         if (level < file->highestLevel) currentLevel = std::max(currentLevel, level);
     }
-    if (file->levels.damagedLevel) {
-        list.Add("RgnIndex", camera, *file->levels.damagedLevel);
-        file->Delete();
-    }
+    if (file->levels.damagedLevel) list.Add("RgnIndex", camera, *file->levels.damagedLevel);
     return currentLevel;
 }
 
@@ -58,8 +52,8 @@ public:
         const auto camera = std::exchange(m_camera, std::nullopt);
         const auto records = std::exchange(m_records, {});
         if (!camera) return;
-        m_saved &= MotionRegionFile::Write(*camera, records, m_patience) &&
-                   (records.empty() || WriteMotionStoredSize(*camera));
+        m_saved &= MotionRegionFile::Write(*camera, records, m_patience,
+                                           [&] { return records.empty() || WriteMotionStoredSize(*camera); });
     }
 
     bool AllSaved() const { return m_saved; }
@@ -103,7 +97,8 @@ bool ApplyMotionAnswer(TokenReader& answer) {
             if (key == "Apply") theApp.motion.m_bMotionApply.Set(stored->camera, stored->value == 1);
         }
     }
-    regions.Commit();
+    // A camera whose records were cut keeps its old file.
+    if (!answer.IsCut()) regions.Commit();
     return saved && regions.AllSaved();
 }
 

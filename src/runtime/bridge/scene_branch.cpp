@@ -20,7 +20,7 @@ bool StoreExcludedArea(int camera, std::span<const Rect> rects, Patience& patien
     const RegionFile file = RegionFile::SceneMask(camera);
     const RectList region = Region::FromRects(rects).Rects();
     if (!IsStorable(region)) return file.Delete(patience);
-    return file.Write(region, patience) && WriteSceneStoredSize(camera);
+    return file.Write(region, patience, [&] { return WriteSceneStoredSize(camera); });
 }
 
 /// An answer on another thread may be replacing the text.

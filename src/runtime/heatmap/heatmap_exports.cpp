@@ -39,7 +39,6 @@ int LUMORA_CALL MotionHeatmapOpen(int camera, int, int) {
         if (open) return true;
 
         theApp.heatmap.StartHourTimer();
-        std::scoped_lock lock(g_csEngineCreate);
         if (!HasEngine(open.emplace(camera).heatmap)) open.reset();
         return open.has_value();
     });

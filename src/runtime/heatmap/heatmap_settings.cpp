@@ -79,13 +79,17 @@ SettingRecords HeatmapRecords() {
 }
 
 std::optional<HeatmapAreaFile> HeatmapAreaFile::Read(int camera) {
-    constexpr size_t kAnyLength = INT32_MAX;
-    const auto bytes = ReadFileBytes(theApp.heatmap.locations.AreaFile(camera), kAnyLength);
+    // The dialog draws on at most 360 x 288 pixels, and a region of those has at most every other one.
+    constexpr Size kLargestDrawingArea{360, 288};
+    constexpr size_t kMaxRegionBytes =
+        RegionDataBytes(size_t{kLargestDrawingArea.width / 2} * kLargestDrawingArea.height);
+    constexpr size_t kMaxFileBytes = sizeof(Size) + sizeof(int32_t) + kMaxRegionBytes;
+    const auto bytes = ReadWholeFile(theApp.heatmap.locations.AreaFile(camera), kMaxFileBytes);
     if (!bytes) return std::nullopt;
 
     ByteReader reader(*bytes);
     const Size size = reader.Read<Size>().value_or(Size{});
-    auto rects = ReadRegionBlock(reader, kAnyLength);
+    auto rects = ReadRegionBlock(reader, kMaxRegionBytes);
     if (size.IsEmpty() || !rects) return std::nullopt;
     return HeatmapAreaFile{size, std::move(*rects)};
 }

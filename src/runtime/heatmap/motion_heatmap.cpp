@@ -4,6 +4,7 @@
 #include "platform/region.h"
 #include "runtime/app.h"
 #include "runtime/heatmap/heatmap_settings.h"
+#include "runtime/locks.h"
 #include "runtime/microsoft_abi.h"
 #include "runtime/shared_engine.h"
 
@@ -33,8 +34,7 @@ bool Differ(const HeatmapDisplaySettings& stored, const CHeatmapEngine::Setting&
            stored.progression == otherProgression || stored.autoThreshold != current.style.automatic;
 }
 
-void AddAreas(CHeatmapEngine& engine, int camera) {
-    const auto file = HeatmapAreaFile::Read(camera);
+void AddAreas(CHeatmapEngine& engine, const std::optional<HeatmapAreaFile>& file) {
     if (!file) return;
     const bool mirrored = theApp.IsRightToLeft();
     for (const Rect& rect : Region::FromRects(file->rects).Rects())
@@ -42,11 +42,18 @@ void AddAreas(CHeatmapEngine& engine, int camera) {
 }
 
 CHeatmapEngine* BuildEngine(int camera) {
-    auto engine = std::make_unique<Shared<CHeatmapEngine>>(
-        kDefaultSensitivity, ReadHeatmapOptions(camera),
-        std::bind_front(&WorkerPool::MakeWorker, &theApp.heatmap.workers));
-    Apply(*engine, HeatmapDisplaySettings::Read(camera));
-    AddAreas(*engine, camera);
+    // The files are read first, so that no other camera's engine waits for them.
+    const HeatmapOptions options = ReadHeatmapOptions(camera);
+    const auto display = HeatmapDisplaySettings::Read(camera);
+    const auto areas = HeatmapAreaFile::Read(camera);
+    std::unique_ptr<Shared<CHeatmapEngine>> engine;
+    {
+        std::scoped_lock lock(g_csEngineCreate);
+        engine = std::make_unique<Shared<CHeatmapEngine>>(
+            kDefaultSensitivity, options, std::bind_front(&WorkerPool::MakeWorker, &theApp.heatmap.workers));
+    }
+    Apply(*engine, display);
+    AddAreas(*engine, areas);
     return engine.release();
 }
 
@@ -55,7 +62,7 @@ bool Reload(CHeatmapEngine& engine, int camera) {
     const bool changed = Differ(stored, engine.GetHeatmapSetting());
     if (changed) Apply(engine, stored);
     engine.ClearHeatmapArea();
-    AddAreas(engine, camera);
+    AddAreas(engine, HeatmapAreaFile::Read(camera));
     return changed;
 }
 

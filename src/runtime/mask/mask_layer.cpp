@@ -44,7 +44,8 @@ bool MaskLayer::Store(std::span<const Rect> rects, bool mirrored, Patience& pati
     m_rgnMask = std::move(region);
     m_storedSize = kStandardSize;
     m_nRTLFlag = mirrored;
-    return settings.File(m_set).Write(*m_rgnMask, patience) && settings.WriteLayout(m_set, mirrored);
+    return settings.File(m_set).Write(*m_rgnMask, patience,
+                                      [&] { return settings.WriteLayout(m_set, mirrored); });
 }
 
 void MaskLayer::BuildList() {
