@@ -37,6 +37,12 @@ BOOL WINAPI WriteHalf(HANDLE file, const void* bytes, DWORD count, DWORD* writte
     return WriteFile(file, bytes, count / 2, written, overlapped);
 }
 
+/// Writes the stored size of a mask, but not its mirror flag.
+BOOL WINAPI RefuseMirrorFlags(const char* section, const char* key, const char* value, const char* file) {
+    if (key && std::string_view(key).starts_with("RTLFlag")) return FALSE;
+    return WritePrivateProfileStringA(section, key, value, file);
+}
+
 /// Stops short when it repeats the write before it: a draft goes down whole, the same bytes in place do not.
 BOOL WINAPI WriteAgainHalf(HANDLE file, const void* bytes, DWORD count, DWORD* written,
                            OVERLAPPED* overlapped) {
@@ -124,6 +130,12 @@ TEST_F(DiskFaults, ARegionThatCannotBeWrittenLeavesTheOldOneWithItsFrameSize) {
         std::vector<KernelHandle> held;
         for (const auto& [name, bytes] : older) held.push_back(HoldOpen(name));
         answerWith("MoveFileExA", Returning<FALSE>(MoveFileExA));
+    }
+    {
+        const ImportHook fault(Library(), "WritePrivateProfileStringA", RefuseMirrorFlags);
+        AnswerWithOtherRegions();
+        EXPECT_EQ(ReadRegionFiles().at("VideoMask1.rgn"), older.at("VideoMask1.rgn"));
+        EXPECT_EQ(ReadIni("VideoMaskSet.ini", "Cam1", "VideoSize"), "720x576");
     }
 
     ConfigureEveryFeature();

@@ -52,8 +52,12 @@ int MaskSettings::Blur() const {
 }
 
 bool MaskSettings::WriteLayout(MaskSet set, bool mirrored) const {
-    return m_section.Write(SizeKey(set), kStandardSizeText) &&
-           m_section.Write(MirrorKey(set), mirrored ? 1 : 0);
+    const std::string oldSize = m_section.Text(SizeKey(set), kStandardSizeText);
+    if (!m_section.Write(SizeKey(set), kStandardSizeText)) return false;
+    if (m_section.Write(MirrorKey(set), mirrored ? 1 : 0)) return true;
+    // The old region is put back, so its size must be too.
+    m_section.Write(SizeKey(set), oldSize);
+    return false;
 }
 
 bool MaskSettings::WriteApplyProtection(const std::string& text) const {
