@@ -30,7 +30,7 @@ public:
     /// Above 0 means on.
     int Blur() const;
 
-    /// Records that the set's region is now in the standard frame.
+    /// Records that the set's region is now in the standard frame. On failure the old size is put back.
     bool WriteLayout(MaskSet set, bool mirrored) const;
     bool WriteApplyProtection(const std::string& text) const;
     bool WriteBlur(const std::string& text) const;
