@@ -1,4 +1,4 @@
-// The least that a host does to watch one camera. It is compiled with the tests, and linked to Lumora.lib.
+// The least that a host does to watch one camera. The tests build and run it as host-guide.md says.
 #include <windows.h>
 
 #include <objbase.h>

@@ -33,8 +33,22 @@ void PerformDrag(MSG& drag) {
     drag.wParam = 0;
 }
 
+// A mouse message of the driver's: wParam is the message, lParam the point.
+constexpr UINT kMouse = kMarker + 2;
+
+// The system's pointer stays where it is, but Wine reports it whenever a window appears under it, takes
+// the mouse or confines the cursor, and under load that report can come after the driver's own moves.
+// Only the driver moves the mouse, so such moves are dropped.
+void TakeMouse(MSG& message) {
+    if (message.message == WM_MOUSEMOVE) message.message = WM_NULL;
+    if (message.message != kMouse) return;
+    message.message = message.wParam;
+    message.wParam = 0;
+}
+
 LRESULT CALLBACK WatchMessages(int code, WPARAM removed, LPARAM lParam) {
     MSG& message = *reinterpret_cast<MSG*>(lParam);
+    if (code == HC_ACTION && removed) TakeMouse(message);
     if (code == HC_ACTION && removed && message.message == kDrag) PerformDrag(message);
     if (code == HC_ACTION && removed && message.message == kMarker) g_lastMarkerTaken = message.wParam;
     return CallNextHookEx(nullptr, code, removed, lParam);
@@ -248,7 +262,7 @@ Point DialogDriver::ToClient(Point point) const {
 
 void DialogDriver::Mouse(UINT message, Point point) {
     const Point client = ToClient(point);
-    Post(Front(), message, 0, MAKELPARAM(client.x, client.y));
+    Post(Front(), kMouse, message, MAKELPARAM(client.x, client.y));
 }
 
 void DialogDriver::ClickAt(Point point) {
