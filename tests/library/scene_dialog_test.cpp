@@ -23,6 +23,8 @@ struct DamagedVideo {
     uint32_t headerSize = sizeof(BITMAPINFOHEADER);
     /// What each frame really carries.
     uint32_t frameBytes = kStandardSize.width * kStandardSize.height * 3;
+    /// How many frames the index names.
+    uint32_t indexed = 327;
 };
 
 /// An uncompressed video of 327 white frames of 320 x 240 x 24, all named by the index as one chunk.
@@ -46,7 +48,8 @@ void WriteVideo(const fs::path& path, const DamagedVideo& damage) {
         chunk("LIST", "hdrl" + chunk("avih", file) +
                           chunk("LIST", "strl" + chunk("strh", stream) + chunk("strf", format)));
     std::string index;
-    for (uint32_t frame = 0; frame < kFrames; ++frame) index += "00db" + words({0x10, 4, damage.frameBytes});
+    for (uint32_t frame = 0; frame < damage.indexed; ++frame)
+        index += "00db" + words({0x10, 4, damage.frameBytes});
     const std::string pictures = "movi" + chunk("00db", std::string(damage.frameBytes, '\xff'));
     WriteText(path, chunk("RIFF", "AVI " + headers + chunk("LIST", pictures) + chunk("idx1", index)));
 }
@@ -225,7 +228,10 @@ TEST_F(SceneDialog, ADemonstrationFrameIsShownOnlyIfItReallyHoldsThePicture) {
                                         {{.frameBytes = 230'399}, false},
                                         {{.frameBytes = 600}, false},
                                         {{.headerSize = kHeaderBytes + 4096}, false},
-                                        {{.formatBytes = kHeaderBytes - 4}, false}}) {
+                                        {{.formatBytes = kHeaderBytes - 4}, false},
+                                        {{.indexed = 200}, true}}) {
+        SCOPED_TRACE(testing::Message() << "format " << damage.formatBytes << ", header " << damage.headerSize
+                                        << ", frame " << damage.frameBytes << ", indexed " << damage.indexed);
         WriteVideo(ExeFolder() / "VideoFocusChange.avi", damage);
         DialogDriver dialog(kName, "");
         ASSERT_TRUE(dialog.Shows({2, 238}, kGrey));
@@ -235,7 +241,7 @@ TEST_F(SceneDialog, ADemonstrationFrameIsShownOnlyIfItReallyHoldsThePicture) {
             EXPECT_TRUE(Eventually([&, unlit = icon()] { return icon() != unlit; }))
                 << "the frames are passed";
         }
-        EXPECT_EQ(dialog.Pixel({2, 238}), shown ? RGB(255, 255, 255) : kGrey) << damage.frameBytes;
+        EXPECT_EQ(dialog.Pixel({2, 238}), shown ? RGB(255, 255, 255) : kGrey);
         dialog.Close();
     }
 }
