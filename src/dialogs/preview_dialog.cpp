@@ -59,10 +59,6 @@ void PreviewDialog::Feed(const VideoFrame& frame) {
     RepaintPreview();
 }
 
-bool PreviewDialog::MirrorsPicture() const {
-    return theApp.IsRightToLeft();
-}
-
 std::optional<Rect> PreviewDialog::TrackBand(RubberBand& band, const MouseEvent& event, bool mayStart) {
     switch (event.action) {
         case Action::Down:
@@ -154,9 +150,9 @@ bool PreviewDialog::PreTranslateMessage(const MSG& message) {
 
 void PreviewDialog::OnInitDialog() {
     PlacePreview();
+    m_mirroredWindow = GetWindowLongW(Window(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL;
     OnOpen();
-    const bool mirroredWindow = GetWindowLongW(Window(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL;
-    m_canvas.emplace(m_style.stretched ? PreviewSize() : kStandardSize, mirroredWindow);
+    m_canvas.emplace(m_style.stretched ? PreviewSize() : kStandardSize, m_mirroredWindow);
     SetTimer(Window(), kTimerId, m_style.timerMs, nullptr);
 
     std::scoped_lock lock(g_csApp);

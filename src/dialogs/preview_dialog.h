@@ -62,9 +62,9 @@ protected:
     /// Draws over the picture.
     virtual void DrawOverlay(Canvas& canvas) = 0;
 
-    /// By default, as the application's layout says. A mirrored window turns the picture round once more,
-    /// so the user sees the scene as it is and only the coordinates are mirrored.
-    virtual bool MirrorsPicture() const;
+    /// Whether the window is mirrored, which turns the picture round once more: so the user sees the scene
+    /// as the camera does and only the coordinates are mirrored. Known from the opening on.
+    bool MirrorsPicture() const { return m_mirroredWindow; }
 
     /// The preview is repainted after every event but a move, and after a move with the cursor confined.
     virtual void OnMouse(const MouseEvent&) {}
@@ -112,6 +112,7 @@ private:
     std::optional<Canvas> m_canvas;
     bool m_buttonHeld = false;
     bool m_cursorConfined = false;
+    bool m_mirroredWindow = false;
 
     // Guarded by g_csApp.
     bool m_bVideoFeedReady = false;

@@ -178,20 +178,45 @@ TEST_F(MotionDialogRegions, DefaultResetsWhatTheModeShows) {
     }
 }
 
-TEST_F(MotionDialogRegions, InAMirroredLayoutTheMaskCoversWhatTheUserSawUnderIt) {
-    const FakeSystemLanguage hebrew(Library(), kHebrew);
+struct Direction {
+    LANGID system;
+    /// The brand file's, if it has one.
+    const char* brand;
+};
+
+// The brand file can give the dialog another direction than the application's layout.
+class MotionDialogDirections : public MotionDialogRegions, public testing::WithParamInterface<Direction> {};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MotionDialogDirections,
+                         testing::Values(Direction{kHebrew, ""}, Direction{LANG_ENGLISH, "1"},
+                                         Direction{kHebrew, "0"}));
+
+TEST_P(MotionDialogDirections, TheMaskCoversWhatTheUserSawUnderIt) {
+    const auto [system, brandDirection] = GetParam();
+    const FileSetAside restored(fs::path(std::getenv("windir")) / "VEXBRAND.INI");
+    if (*brandDirection) {
+        WriteIni(fs::path(std::getenv("windir")) / "VEXBRAND.INI", "General",
+                 {{"Lang", "EN"}, {"LangRightToLeft", brandDirection}});
+    }
+    const FakeSystemLanguage language(Library(), system);
     CoInitialize(nullptr);
     MotionDialogDriver dialog;
-    EXPECT_TRUE(GetWindowLongW(dialog.Front(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+    const bool mirrored = GetWindowLongW(dialog.Front(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL;
+    EXPECT_EQ(mirrored, system == kHebrew ? !*brandDirection : true);
+    // On the screen's left, where the camera's left shows.
+    const auto onLeft = [&](int x) { return mirrored ? 319 - x : x; };
     dialog.Click(IDC_MOTION_MASK_REGION);
-    dialog.DrawRectangle({0, 0, 100, 239});
-    EXPECT_FALSE(PreviewSees(dialog, ObjectAt(260, 60)));
-    EXPECT_TRUE(PreviewSees(dialog, ObjectAt(40, 60)));
-    EXPECT_TRUE(dialog.Shows({270, 70}, RGB(220, 220, 220)));
+    dialog.DrawRectangle({std::min(onLeft(0), onLeft(100)), 0, std::max(onLeft(0), onLeft(100)), 239});
+    EXPECT_FALSE(PreviewSees(dialog, ObjectAt(40, 60)));
+    EXPECT_TRUE(PreviewSees(dialog, ObjectAt(260, 60)));
+    EXPECT_TRUE(dialog.Shows({onLeft(270), 70}, RGB(220, 220, 220)));
 
     ApplyAnswer(kMotionName, dialog.Confirm());
-    EXPECT_FALSE(EngineSees(0, ObjectAt(260, 60)));
-    EXPECT_TRUE(EngineSees(0, ObjectAt(40, 60)));
+    EXPECT_FALSE(EngineSees(0, ObjectAt(40, 60)));
+    EXPECT_TRUE(EngineSees(0, ObjectAt(260, 60)));
+    MotionDialogDriver reopened;
+    EXPECT_FALSE(PreviewSees(reopened, ObjectAt(40, 60)));
+    EXPECT_TRUE(PreviewSees(reopened, ObjectAt(260, 60)));
     CoUninitialize();
 }
 

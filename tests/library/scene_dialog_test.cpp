@@ -16,6 +16,44 @@ constexpr char kName[] = "SceneChangeDlg";
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
+struct DamagedVideo {
+    /// What the stream's format chunk holds: a bitmap header, or less.
+    uint32_t formatBytes = sizeof(BITMAPINFOHEADER);
+    /// What that header says of itself.
+    uint32_t headerSize = sizeof(BITMAPINFOHEADER);
+    /// What each frame really carries.
+    uint32_t frameBytes = kStandardSize.width * kStandardSize.height * 3;
+    /// How many frames the index names.
+    uint32_t indexed = 327;
+};
+
+/// An uncompressed video of 327 white frames of 320 x 240 x 24, all named by the index as one chunk.
+void WriteVideo(const fs::path& path, const DamagedVideo& damage) {
+    const auto words = [](std::initializer_list<uint32_t> values) {
+        return std::string(reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(uint32_t));
+    };
+    const auto chunk = [&](const std::string& name, const std::string& contents) {
+        return name + words({uint32_t(contents.size())}) + contents + std::string(contents.size() % 2, '\0');
+    };
+    constexpr uint32_t kFrames = 327;
+    constexpr uint32_t kDeclaredBytes = kStandardSize.width * kStandardSize.height * 3;
+    const std::string file =
+        words({33'333, 0, 0, 0x10, kFrames, 0, 1, damage.frameBytes, 320, 240, 0, 0, 0, 0});
+    const std::string stream =
+        "vidsDIB " + words({0, 0, 0, 1, 30, 0, kFrames, damage.frameBytes, ~0u, 0, 0, 240 << 16 | 320});
+    std::string format =
+        words({damage.headerSize, 320, 240, 24 << 16 | 1, BI_RGB, kDeclaredBytes, 0, 0, 0, 0});
+    format.resize(damage.formatBytes);
+    const std::string headers =
+        chunk("LIST", "hdrl" + chunk("avih", file) +
+                          chunk("LIST", "strl" + chunk("strh", stream) + chunk("strf", format)));
+    std::string index;
+    for (uint32_t frame = 0; frame < damage.indexed; ++frame)
+        index += "00db" + words({0x10, 4, damage.frameBytes});
+    const std::string pictures = "movi" + chunk("00db", std::string(damage.frameBytes, '\xff'));
+    WriteText(path, chunk("RIFF", "AVI " + headers + chunk("LIST", pictures) + chunk("idx1", index)));
+}
+
 class SceneDialog : public LibraryTest {
 protected:
     SceneDialog() {
@@ -180,6 +218,32 @@ TEST_F(SceneDialog, AVideoOfAnotherLengthGivesTheMainControlsBack) {
     EXPECT_FALSE(dialog.IsEnabled(IDC_SCENE_DEMO_LIST));
     dialog.Click(IDC_SCENE_PLAY);
     EXPECT_TRUE(dialog.IsEnabled(IDC_SCENE_DEMO_LIST));
+}
+
+// A crash here is the player reading past what a frame carries.
+TEST_F(SceneDialog, ADemonstrationFrameIsShownOnlyIfItReallyHoldsThePicture) {
+    const FileSetAside original(ExeFolder() / "VideoFocusChange.avi");
+    constexpr uint32_t kHeaderBytes = sizeof(BITMAPINFOHEADER);
+    for (const auto& [damage, shown] : {std::pair{DamagedVideo{}, true},
+                                        {{.frameBytes = 230'399}, false},
+                                        {{.frameBytes = 600}, false},
+                                        {{.headerSize = kHeaderBytes + 4096}, false},
+                                        {{.formatBytes = kHeaderBytes - 4}, false},
+                                        {{.indexed = 200}, true}}) {
+        SCOPED_TRACE(testing::Message() << "format " << damage.formatBytes << ", header " << damage.headerSize
+                                        << ", frame " << damage.frameBytes << ", indexed " << damage.indexed);
+        WriteVideo(ExeFolder() / "VideoFocusChange.avi", damage);
+        DialogDriver dialog(kName, "");
+        ASSERT_TRUE(dialog.Shows({2, 238}, kGrey));
+        dialog.Click(IDC_SCENE_PLAY);
+        const auto icon = [&] { return SendMessageW(dialog.Item(IDC_SCENE_ALARM_ICON), STM_GETICON, 0, 0); };
+        if (damage.formatBytes == kHeaderBytes) {
+            EXPECT_TRUE(Eventually([&, unlit = icon()] { return icon() != unlit; }))
+                << "the frames are passed";
+        }
+        EXPECT_EQ(dialog.Pixel({2, 238}), shown ? RGB(255, 255, 255) : kGrey);
+        dialog.Close();
+    }
 }
 
 TEST_F(SceneDialog, LeaksNoHandles) {

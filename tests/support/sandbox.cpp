@@ -97,7 +97,8 @@ KernelHandle HoldOpen(const fs::path& name, DWORD sharing) {
 }
 
 FileSetAside::FileSetAside(fs::path path) : m_path(std::move(path)), m_aside(m_path.string() + ".aside") {
-    if (fs::exists(m_path)) fs::rename(m_path, m_aside);
+    // One left by a test that crashed is the original.
+    if (fs::exists(m_path) && !fs::exists(m_aside)) fs::rename(m_path, m_aside);
 }
 
 FileSetAside::~FileSetAside() {

@@ -13,7 +13,6 @@ public:
 
 private:
     bool MirrorsTemplate() const override { return Language().IsRightToLeft(); }
-    bool MirrorsPicture() const override { return Language().IsRightToLeft(); }
 
     void OnOpen() override;
     void OnOK() override;

@@ -19,7 +19,6 @@ private:
     bool OnFrame(const VideoFrame& frame) override;
     void OnVideoLost() override { Picture().SetBlack(); }
     void DrawOverlay(Canvas& canvas) override;
-    bool MirrorsPicture() const override { return Language().IsRightToLeft(); }
 
     void OnCbnSelchangeFunction();
     void OnBnClickedClear();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/saturate.h"
 #include "dialogs/motion_ids.h"
 #include "dialogs_motion/motion/motion_overlay.h"
 #include "dialogs_motion/motion/motion_storage.h"
@@ -28,7 +29,9 @@ void CVideoMaskDlgMotion::WriteAnswer(TokenWriter& answer) {
         const MotionCamera& camera = m_records[index];
         if (Cameras().Contains(index)) DeliverBuiltInAreas(index, m_client, camera);
         if (!camera.changed) continue;
-        WriteMotionRecords(answer, index, camera.own);
+        OwnDetection stored = camera.own;
+        stored.regions = AcrossLayout(camera.own.regions);
+        WriteMotionRecords(answer, index, stored);
         if (camera.own.apply) reopened.push_back(index);
     }
     answer.Add("NonStopClose");
@@ -48,10 +51,24 @@ std::vector<int> CVideoMaskDlgMotion::ListedCameras() const {
 void CVideoMaskDlgMotion::OnOpen() {
     m_outputs = OutputCounts::Read();
     SetUpControls();
+    for (MotionCamera& camera : m_records) camera.own.regions = AcrossLayout(camera.own.regions);
     LoadCameras();
     m_editor.emplace(Camera(), RegionSpaceFor(AnnouncedSize()), PreviewSize(), MirrorsPicture());
     m_engine.Open(CurrentCamera());
     ShowCamera();
+}
+
+// Converts both to and from the answer. That follows the application's layout and this dialog its language,
+// which the brand file can turn the other way.
+LevelRegions CVideoMaskDlgMotion::AcrossLayout(const LevelRegions& regions) const {
+    if (MirrorsPicture() == theApp.IsRightToLeft()) return regions;
+    LevelRegions mirrored;
+    for (int index = 0; index < LevelRegions::kCount; ++index) {
+        RectList rects = regions[index].Rects();
+        for (Rect& rect : rects) rect = Mirrored(rect, RegionSpaceFor(AnnouncedSize()).width);
+        mirrored.Set(index, Region::FromRects(rects));
+    }
+    return mirrored;
 }
 
 void CVideoMaskDlgMotion::LoadCameras() {

@@ -26,6 +26,7 @@ private:
     bool MirrorsTemplate() const override { return Language().IsRightToLeft(); }
     void OnOpen() override;
     void LoadCameras();
+    LevelRegions AcrossLayout(const LevelRegions& regions) const;
     void OnOK() override;
     void OnCancel() override;
     bool OnFrame(const VideoFrame& frame) override;

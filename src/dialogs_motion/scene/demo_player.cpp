@@ -4,6 +4,7 @@
 #include <vfw.h>
 
 #include "base/geometry.h"
+#include "dialogs/live_picture.h"
 #include "platform/guard.h"
 #include "runtime/folders.h"
 
@@ -34,18 +35,24 @@ public:
         if (AVIFileOpenA(Out(m_file), path.c_str(), OF_READ | OF_SHARE_DENY_WRITE, nullptr) != AVIERR_OK)
             return;
         if (AVIFileGetStream(m_file.get(), Out(m_stream), streamtypeVIDEO, 0) != AVIERR_OK) return;
+        // A frame's header is as long as the stream's format says, or the reader's own when it decompresses.
+        if (AVIStreamReadFormat(m_stream.get(), 0, nullptr, &m_formatBytes) != AVIERR_OK ||
+            m_formatBytes < LONG{sizeof(BITMAPINFOHEADER)})
+            return;
         m_reader.reset(AVIStreamGetFrameOpen(m_stream.get(), nullptr));
     }
 
     bool IsOpen() const { return m_reader != nullptr; }
     int Length() const { return AVIStreamLength(m_stream.get()); }
 
-    /// Null unless the frame really is a 320 x 240 picture of 24 bits.
+    /// Null unless the frame really is a 320 x 240 picture of 24 bits. The reader tells in the header how
+    /// many bytes of pixels it holds; the file's own claims are believed no further.
     const uint8_t* Picture(int index) const {
         const auto* header = static_cast<const BITMAPINFOHEADER*>(AVIStreamGetFrame(m_reader.get(), index));
-        const bool usable = header && header->biSize >= sizeof *header &&
-                            Size{header->biWidth, header->biHeight} == kStandardSize &&
-                            header->biBitCount == 24 && header->biCompression == BI_RGB;
+        const bool usable =
+            header && header->biSize >= sizeof *header && LONG(header->biSize) <= m_formatBytes &&
+            Size{header->biWidth, header->biHeight} == kStandardSize && header->biBitCount == 24 &&
+            header->biCompression == BI_RGB && header->biSizeImage >= kPreviewRgbBytes;
         return usable ? reinterpret_cast<const uint8_t*>(header) + header->biSize : nullptr;
     }
 
@@ -56,6 +63,7 @@ private:
     } m_services;
     ComPtr<IAVIFile> m_file;
     ComPtr<IAVIStream> m_stream;
+    LONG m_formatBytes = 0;
     Owned<PGETFRAME, AVIStreamGetFrameClose> m_reader;
 };
 
