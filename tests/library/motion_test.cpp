@@ -68,7 +68,7 @@ TEST_F(Motion, ReportsFlagsAndRectanglesOnlyWhileOpen) {
 }
 
 TEST_F(Motion, StoredSettingsTakeEffectAtOpening) {
-    const Rect object{40, 40, 60, 60};
+    const Rect object{40, 40, 50, 50};
     const struct {
         const char* section;
         const char* key;
@@ -80,11 +80,12 @@ TEST_F(Motion, StoredSettingsTakeEffectAtOpening) {
         {"Cam3", "ApplyFilter", "1"},
         {"Cam3", "EnableGaussian", "1"},
         {"Cam3", "UserDefinedMode", "1"},
+        {"Cam3", "ApplyTurbo", "1"},
     };
     for (const auto& [section, key, value] : silencing) {
         SCOPED_TRACE(key);
         fs::remove(DataFile(kIni));
-        WriteIni(kIni, "Cam3", {{"MinObjV", "30"}});
+        WriteIni(kIni, "Cam3", {{"MinObjV", "30"}, {"Denoisy", "0"}});
         MotionDetectionClose(kCamera);
         EXPECT_TRUE(Sees(object));
         WriteIni(kIni, section, {{key, value}});
