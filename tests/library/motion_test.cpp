@@ -22,7 +22,8 @@ protected:
 
     bool Feed(TestFrame frame) {
         ticks.Advance(1100);
-        return MotionDetection(kCamera, frame.data(), frame.size.width, frame.size.height);
+        fed = std::move(frame);
+        return MotionDetection(kCamera, fed.data(), fed.size.width, fed.size.height);
     }
 
     /// Whether an object that appears in a quiet scene is reported.
@@ -45,6 +46,7 @@ protected:
     }
 
     FakeTicks ticks{Library()};
+    TestFrame fed;
     uint32_t record[16] = {};
     std::vector<std::vector<int>> maps;
 };
@@ -93,6 +95,13 @@ TEST_F(Motion, StoredSettingsTakeEffectAtOpening) {
         MotionDetectionClose(kCamera);
         EXPECT_FALSE(Sees(object));
     }
+
+    fs::remove(DataFile(kIni));
+    WriteIni(kIni, "Cam3", {{"Denoisy", "0"}});
+    WriteIni(kIni, "Global", {{"EnableDrawRect", "1"}});
+    MotionDetectionClose(kCamera);
+    EXPECT_TRUE(Sees(object));
+    EXPECT_EQ(fed.Luma(object.left, object.top), 0x4C) << "the box is drawn on the frame";
 }
 
 TEST_F(Motion, RegionFilesOfBothFormsSetLevelsAndExclusions) {
@@ -116,7 +125,7 @@ TEST_F(Motion, RightToLeftMirrorsAtOpeningAndOnReload) {
     WriteIni(kIni, "Cam3", {{"VideoSize", "720x480"}});
     WriteLevelRecords("VideoMotionMaskExt3.rgn", {{8, {{10, 0, 100, 200}}}});
     for (const char* when : {"opened", "reloaded"}) {
-        EXPECT_TRUE(Sees({120, 10, 150, 40})) << when;
+        EXPECT_TRUE(Sees({140, 10, 152, 40})) << when;
         EXPECT_FALSE(Sees({10, 10, 40, 40})) << when;
         UpdateSensitivity(kCamera, 0);
     }

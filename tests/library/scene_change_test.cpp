@@ -203,6 +203,14 @@ TEST_F(SceneChange, EachReaderHasItsOwnDefaults) {
     WriteIni(kIni, "Cam2", {{"ApplyFocus", "1"}});
     OpenOnSteadyScene();
     EXPECT_EQ(Watch(TestFrame(), 6), "....!#") << "focus alone, without a stored delay";
+
+    fs::remove(DataFile(kIni));
+    WriteIni(kIni, "Cam2", {{"ApplyView", "1"}});
+    for (const auto& [right, results] : {std::pair{100, "......"}, {130, "....!#"}}) {
+        OpenOnSteadyScene();
+        EXPECT_EQ(Watch(TestFrame().Chequer(40).Paint({0, 0, right, 240}), 6), results)
+            << "the view alone, at the usual sensitivity, covered up to " << right;
+    }
 }
 
 }  // namespace
