@@ -64,6 +64,10 @@ TEST_F(Motion, ReportsFlagsAndRectanglesOnlyWhileOpen) {
     ASSERT_TRUE(Sees({100, 60, 140, 100}, {640, 480}));
     GetMotionDetectionRect(kCamera, reinterpret_cast<RECT*>(rects), &count);
     EXPECT_THAT(RectList(rects, rects + count), ElementsAre(Rect{100, 60, 138, 98}));
+    SetMotionDetectionRect(kCamera, FALSE);
+    ASSERT_TRUE(Sees({100, 60, 140, 100}, {640, 480}));
+    GetMotionDetectionRect(kCamera, reinterpret_cast<RECT*>(rects), &count);
+    EXPECT_EQ(count, 0);
 
     EXPECT_TRUE(MotionDetectionClose(kCamera));
     EXPECT_FALSE(Feed(TestFrame({640, 480})));
