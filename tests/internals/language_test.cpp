@@ -62,6 +62,8 @@ TEST_F(Language, FollowsTheSystem) {
         {0x041B, Czech, L"ahoj", L"Arial"},
         {0x040C, French, L"hello", L"Arial"},  // empty in French
         {0x040D, Hebrew, L"שלום", L"Arial", true},
+        {0x0401, Arabic, L"hello", L"Arial", true},
+        {0x0429, Farsi, L"hello", L"Arial", true},
         {0x041D, English, L"hej", L"Verdana"},
         {0x081D, English, L"hello", L"Arial"},  // Swedish, but of another region
         {0x0820, English, L"سلام", L"Tahoma", true},

@@ -96,7 +96,7 @@ TEST_F(MaskBridge, StoredRegionsComeInTheStandardFrameAndTheCurrentLayout) {
         Rect stored;
         const char* listed;
     } cases[] = {
-        {LANG_ENGLISH, "360x288", "0", {0, 0, 360, 288}, "RgnNo 1 0 0 240 0 320"},
+        {LANG_ENGLISH, "360x288", "0", {82, 97, 360, 288}, "RgnNo 1 0 81 240 73 320"},
         {LANG_ENGLISH, "720x480", "0", {90, 10, 180, 20}, "RgnNo 1 0 10 20 80 160"},
         {LANG_ENGLISH, "320x240", "1", {10, 0, 50, 8}, "RgnNo 1 1 0 8 270 310"},
         {kHebrew, "320x240", "1", {10, 0, 50, 8}, "RgnNo 1 1 0 8 10 50"},

@@ -55,6 +55,7 @@ TEST_F(Bridge, ListsTheDeclaredIpCamerasWithTheirWholeNames) {
                                      "Cam 6", "CamIndex", "63", name, "GrabCam", "5"));
 
     Open_IPCVA_Setting_Camera(9);
+    EXPECT_EQ(Open_IPCVA_Setting_Camera(64), 64);
     EXPECT_EQ(SettingsOf(kIpcvaSettingDialog).Words(), "VideoH 320 VideoV 240 GrabCam 9");
 }
 

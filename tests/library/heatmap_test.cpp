@@ -130,6 +130,18 @@ TEST_F(HeatmapTest, ReportsAnObjectWhenEveryFrameIsAnalysed) {
     EXPECT_TRUE(feed(TestFrame(), 200)) << "tells of the frame before it";
 }
 
+TEST_F(HeatmapTest, OnlyTheLowByteOfAHostsBoolCounts) {
+    MotionHeatmapOpen(0, 0, 0);
+    std::vector<int> grid(HEATMAP_GRID_WIDTH * HEATMAP_GRID_HEIGHT, 50);
+    // Two thirds of the frame, so that it would also hold them in 24 bits.
+    const TestFrame untouched;
+    TestFrame blended, alsoYuy2;
+    BlendOutputOnImage(0, blended.data(), 320, 160, grid.data(), 10, 0);
+    BlendOutputOnImage(0, alsoYuy2.data(), 320, 160, grid.data(), 10, 0x100);
+    EXPECT_NE(blended.bytes, untouched.bytes);
+    EXPECT_EQ(alsoYuy2.bytes, blended.bytes);
+}
+
 TIMERPROC g_hourTimer;
 uint64_t g_fileTime;
 

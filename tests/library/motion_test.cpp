@@ -22,7 +22,8 @@ protected:
 
     bool Feed(TestFrame frame) {
         ticks.Advance(1100);
-        return MotionDetection(kCamera, frame.data(), frame.size.width, frame.size.height);
+        fed = std::move(frame);
+        return MotionDetection(kCamera, fed.data(), fed.size.width, fed.size.height);
     }
 
     /// Whether an object that appears in a quiet scene is reported.
@@ -45,6 +46,7 @@ protected:
     }
 
     FakeTicks ticks{Library()};
+    TestFrame fed;
     uint32_t record[16] = {};
     std::vector<std::vector<int>> maps;
 };
@@ -62,13 +64,17 @@ TEST_F(Motion, ReportsFlagsAndRectanglesOnlyWhileOpen) {
     ASSERT_TRUE(Sees({100, 60, 140, 100}, {640, 480}));
     GetMotionDetectionRect(kCamera, reinterpret_cast<RECT*>(rects), &count);
     EXPECT_THAT(RectList(rects, rects + count), ElementsAre(Rect{100, 60, 138, 98}));
+    SetMotionDetectionRect(kCamera, FALSE);
+    ASSERT_TRUE(Sees({100, 60, 140, 100}, {640, 480}));
+    GetMotionDetectionRect(kCamera, reinterpret_cast<RECT*>(rects), &count);
+    EXPECT_EQ(count, 0);
 
     EXPECT_TRUE(MotionDetectionClose(kCamera));
     EXPECT_FALSE(Feed(TestFrame({640, 480})));
 }
 
 TEST_F(Motion, StoredSettingsTakeEffectAtOpening) {
-    const Rect object{40, 40, 60, 60};
+    const Rect object{40, 40, 50, 50};
     const struct {
         const char* section;
         const char* key;
@@ -80,11 +86,12 @@ TEST_F(Motion, StoredSettingsTakeEffectAtOpening) {
         {"Cam3", "ApplyFilter", "1"},
         {"Cam3", "EnableGaussian", "1"},
         {"Cam3", "UserDefinedMode", "1"},
+        {"Cam3", "ApplyTurbo", "1"},
     };
     for (const auto& [section, key, value] : silencing) {
         SCOPED_TRACE(key);
         fs::remove(DataFile(kIni));
-        WriteIni(kIni, "Cam3", {{"MinObjV", "30"}});
+        WriteIni(kIni, "Cam3", {{"MinObjV", "30"}, {"Denoisy", "0"}});
         MotionDetectionClose(kCamera);
         EXPECT_TRUE(Sees(object));
         WriteIni(kIni, section, {{key, value}});
@@ -92,6 +99,13 @@ TEST_F(Motion, StoredSettingsTakeEffectAtOpening) {
         MotionDetectionClose(kCamera);
         EXPECT_FALSE(Sees(object));
     }
+
+    fs::remove(DataFile(kIni));
+    WriteIni(kIni, "Cam3", {{"Denoisy", "0"}});
+    WriteIni(kIni, "Global", {{"EnableDrawRect", "1"}});
+    MotionDetectionClose(kCamera);
+    EXPECT_TRUE(Sees(object));
+    EXPECT_EQ(fed.Luma(object.left, object.top), 0x4C) << "the box is drawn on the frame";
 }
 
 TEST_F(Motion, RegionFilesOfBothFormsSetLevelsAndExclusions) {
@@ -115,7 +129,7 @@ TEST_F(Motion, RightToLeftMirrorsAtOpeningAndOnReload) {
     WriteIni(kIni, "Cam3", {{"VideoSize", "720x480"}});
     WriteLevelRecords("VideoMotionMaskExt3.rgn", {{8, {{10, 0, 100, 200}}}});
     for (const char* when : {"opened", "reloaded"}) {
-        EXPECT_TRUE(Sees({120, 10, 150, 40})) << when;
+        EXPECT_TRUE(Sees({140, 10, 152, 40})) << when;
         EXPECT_FALSE(Sees({10, 10, 40, 40})) << when;
         UpdateSensitivity(kCamera, 0);
     }

@@ -106,9 +106,9 @@ TEST_F(PrivacyMask, LiveFramesGetBothSetsAndRecordedFramesOnlyTheBlackOne) {
 }
 
 TEST_F(PrivacyMask, OnlyYuy2IsMirroredAndOnlyRecordingsScaleFromTheStoredSize) {
-    Set({{"RTLFlagBlack", "1"}, {"VideoSizeBlack", "640x480"}, {"VideoSize", "704x576"}});
+    Set({{"RTLFlagBlack", "1"}, {"VideoSizeBlack", "640x480"}, {"VideoSize", "720x480"}});
     Open();
-    constexpr Rect red{0, 0, 320, 240};
+    constexpr Rect red{0, 0, 284, 240};
     EXPECT_TRUE(Paints(VideoMaskingProcessLive, 2, {{red, kRedYuy2}, {{240, 200, 440, 400}, kBlackYuy2}}));
     EXPECT_TRUE(Paints(VideoMaskingProcessLive_RGB, 3, {{red, kRedRgb}, {{200, 200, 400, 400}, kBlackRgb}}));
     EXPECT_TRUE(Paints(VideoMaskingProcessAvi, 2, {{{440, 100, 540, 200}, kBlackYuy2}}));
@@ -163,7 +163,10 @@ TEST_F(PrivacyMask, CallbacksFillSixtyFourSlotsAndHearOfOpenAndClose) {
 }
 
 TEST_F(PrivacyMask, RectanglesComeOnceOpenedAndAreRememberedPerSize) {
-    Set({{"RTLFlag", "1"}, {"VideoSizeBlack", "720x576"}, {"ApplyProtection", "0"}});
+    Set({{"RTLFlag", "1"},
+         {"VideoSize", "704x576"},
+         {"VideoSizeBlack", "720x576"},
+         {"ApplyProtection", "0"}});
     EXPECT_THAT(Query(VideoProtectionGetRectangle, {720, 576}).red, IsEmpty());
     Open();
     const Lists lists = Query(VideoProtectionGetRectangle, {720, 576});
@@ -309,7 +312,9 @@ TEST_F(PrivacyMask, TheCodecGetsTheRecoverableSetMirroredByTheLayout) {
 }
 
 TEST_F(PrivacyMask, TheHardwareGetsBothSetsWhileOpenAndTheQueryLeavesMaskingOn) {
+    constexpr Rect lowerBlack{100, 250, 110, 260};
     Set({{"Blur", "1"}, {"VideoSizeBlack", "720x576"}});
+    WriteRegionBlock(kBlackFile, {kBlack, lowerBlack});
     RawRecord<HwMaskRecord> record;
     SetPrivacyMask_HW(kCamera, 360, 288, 7, record.Get());
     EXPECT_EQ(record.bytes[2428], 0);
@@ -322,13 +327,14 @@ TEST_F(PrivacyMask, TheHardwareGetsBothSetsWhileOpenAndTheQueryLeavesMaskingOn) 
         (std::array{record.At(2448), record.At(2456), record.At(2512), record.At(2520), record.At(2536)}),
         ElementsAre(7, 7, 1, 0, 1));
     EXPECT_THAT(record.RegionAt(2452, 2516), ElementsAre(Rect{0, 0, 180, 144}));
-    EXPECT_THAT(record.RegionAt(2460, 2524), ElementsAre(kBlack));
+    EXPECT_THAT(record.RegionAt(2460, 2524), ElementsAre(kBlack, lowerBlack));
     EXPECT_TRUE(record.OnlyChanged({2448, 2452, 2456, 2460, 2512, 2516, 2520, 2524, 2536}));
     EXPECT_EQ(State(), std::pair(1, 1));
 
     Set({{"ApplyProtection", "0"}});
-    SetPrivacyMask_HW(kCamera, 320, 240, 7, record.Get());
+    SetPrivacyMask_HW(kCamera, 320, 288, 7, record.Get());
     EXPECT_EQ(State(), std::pair(0, 0));
+    EXPECT_EQ(record.At(2512), 1) << "differs in height alone";
 
     fs::remove(DataFile(kBlackFile));
     SetPrivacyMask_HW(kCamera, 640, 480, 7, record.Get());

@@ -54,6 +54,14 @@ protected:
         EXPECT_EQ(Watch(TestFrame(size).Chequer(size.width / 8), 8), "........");
     }
 
+    /// Dispatches messages up to the next tick of the timer that renews outputs.
+    static void DispatchTimer() {
+        for (MSG message; GetMessageW(&message, nullptr, 0, 0);) {
+            DispatchMessageW(&message);
+            if (message.message == WM_TIMER) return;
+        }
+    }
+
     static inline std::vector<std::string> calls;
     static inline Bytes lastSnapshot;
     static inline int second;
@@ -107,7 +115,14 @@ TEST_F(SceneChange, SoundAndOutputRepeatByTheirOwnPeriods) {
     WriteBytes("Bell.wav", twoSeconds);
     WriteIni(kIni, "WavePath", {{"1", DataFile("Bell.wav").string()}});
     WriteIni(kIni, "Cam2", {{"WaveAlarm", "1"}, {"IoAlarm", "1"}, {"IoAlarmMod", "2"}, {"IoAlarmPin", "15"}});
+    static UINT timerMs;
+    const ImportHook timer(
+        Library(), "SetTimer", +[](HWND window, UINT_PTR id, UINT ms, TIMERPROC procedure) WINAPI {
+            timerMs = ms;
+            return SetTimer(window, id, ms, procedure);
+        });
     OpenOnSteadyScene();
+    EXPECT_EQ(timerMs, 50u) << "the period that keeps an output on";
 
     Watch(TestFrame(), 13);
     EXPECT_THAT(calls,
@@ -115,7 +130,7 @@ TEST_F(SceneChange, SoundAndOutputRepeatByTheirOwnPeriods) {
                             "10s again 'Bell.wav' 0/0 6000 320x240", "13s again '' 3/16 6000 320x240"));
 
     calls.clear();
-    for (MSG message; calls.empty() && GetMessageW(&message, nullptr, 0, 0);) DispatchMessageW(&message);
+    DispatchTimer();
     EXPECT_THAT(calls, ElementsAre("14s again '' 3/16 0 320x240"));
 
     Watch(TestFrame(), 2);
@@ -134,6 +149,8 @@ TEST_F(SceneChange, AShortSoundFileLeavesThePeriodAndTheCallbackMayCloseTheCamer
     OpenOnSteadyScene();
     Watch(TestFrame(), 8);
     EXPECT_THAT(calls, ElementsAre(StartsWith("3s new"), StartsWith("8s again 'Short.wav'")));
+    DispatchTimer();
+    EXPECT_EQ(calls.size(), 2u) << "there is no output to renew";
 
     SceneChangeAddCallbackFunctionExt(
         [](int camera, const char* sound, int, int, int, int, int, int, int, uint8_t*) LUMORA_CALL {
@@ -215,6 +232,19 @@ TEST_F(SceneChange, EachReaderHasItsOwnDefaults) {
     WriteIni(kIni, "Cam2", {{"DelayTime", "1800"}});
     OpenOnSteadyScene();
     EXPECT_EQ(Watch(TestFrame(), 8), "........") << "the longest delay is kept";
+
+    fs::remove(DataFile(kIni));
+    WriteIni(kIni, "Cam2", {{"ApplyFocus", "1"}});
+    OpenOnSteadyScene();
+    EXPECT_EQ(Watch(TestFrame(), 6), "....!#") << "focus alone, without a stored delay";
+
+    fs::remove(DataFile(kIni));
+    WriteIni(kIni, "Cam2", {{"ApplyView", "1"}});
+    for (const auto& [right, results] : {std::pair{100, "......"}, {130, "....!#"}}) {
+        OpenOnSteadyScene();
+        EXPECT_EQ(Watch(TestFrame().Chequer(40).Paint({0, 0, right, 240}), 6), results)
+            << "the view alone, at the usual sensitivity, covered up to " << right;
+    }
 }
 
 }  // namespace

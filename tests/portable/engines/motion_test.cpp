@@ -60,6 +60,7 @@ TEST(Motion, JudgesABlobByItsExtent) {
         {"within the limits", {limited}, Object(5, 5), true},
         {"on the upper limit", {limited}, Object(51, 5), false},
         {"limits are halved", {limited, true}, Object(52, 10), false},
+        {"the smallest size too", {{.limits = {50, 160, 10, 10}}, true}, Object(14, 14), true},
     };
     for (const auto& [what, setup, object, motion] : cases)
         EXPECT_EQ(Camera(setup).Show(object), motion) << what;
@@ -88,10 +89,10 @@ TEST(Motion, AreasExcludeAndSetTheSensitivity) {
 }
 
 TEST(Motion, KeepsAtMost300RectanglesInFrameCoordinates) {
-    Camera camera({.sensitivity = 9}, false, {640, 480});
+    Camera camera({.sensitivity = 9}, false, {704, 480});
     ASSERT_TRUE(camera.Show({100, 60, 140, 100}));
     EXPECT_THAT(std::vector(camera.engine.GetRect().begin(), camera.engine.GetRect().end()),
-                ElementsAre(Rect{100, 60, 138, 98}));
+                ElementsAre(Rect{101, 60, 138, 98}));
 
     TestFrame crowd(camera.size);
     for (int i = 0; i < 400; ++i)

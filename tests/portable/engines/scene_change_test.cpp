@@ -24,6 +24,8 @@ TEST(SceneChange, ReportsWhatLastsLongerThanTheDelay) {
     const TestFrame soft = TestFrame().Chequer(40, {}, 70, 160), turned = Sharp({20, 20}), covered;
     const TestFrame leftCovered = Sharp().Paint({0, 0, 140, 240});
     const RectList left = {{0, 0, 150, 240}};
+    // Watches 60 x 40 pixels alone: 600 at the engine's working size, few but enough to judge by.
+    const RectList window = {{0, 0, 320, 100}, {0, 140, 320, 240}, {0, 100, 100, 140}, {160, 100, 320, 140}};
     const struct {
         const char* what;
         SceneChangeSettings settings;
@@ -31,6 +33,7 @@ TEST(SceneChange, ReportsWhatLastsLongerThanTheDelay) {
         const char* results;
         RectList skip = {};
         bool mirrored = false;
+        TestFrame learned = Sharp();
     } cases[] = {
         {"defocused", focus, soft, "..###"},
         {"turned", view, turned, "...##"},
@@ -43,14 +46,15 @@ TEST(SceneChange, ReportsWhatLastsLongerThanTheDelay) {
         {"partly covered, least sensitive", {false, true, false, 1, 3000}, leftCovered, "....."},
         {"covered in the skip area", view, leftCovered, ".....", left},
         {"the skip area is mirrored", view, leftCovered, "...##", left, true},
+        {"a small window is enough", focus, covered, "..###", window, false, TestFrame().Chequer(4)},
     };
-    for (const auto& [what, settings, frame, results, skip, mirrored] : cases) {
+    for (const auto& [what, settings, frame, results, skip, mirrored, learned] : cases) {
         CSceneChangeEngine engine(settings, skip, mirrored);
         Tick now = -5500;
         EXPECT_EQ(Watch(engine, now, covered, 2), "--") << "a picture without edges is not learned";
-        EXPECT_EQ(Watch(engine, now, Sharp(), 2), "-.") << what;
+        EXPECT_EQ(Watch(engine, now, learned, 2), "-.") << what;
         EXPECT_EQ(Watch(engine, now, frame, 5), results) << what;
-        EXPECT_EQ(Watch(engine, now, Sharp(), 1), ".") << what;
+        EXPECT_EQ(Watch(engine, now, learned, 1), ".") << what;
         EXPECT_EQ(Watch(engine, now, frame, 2), "..") << what;
     }
 }
