@@ -5,6 +5,7 @@
 #include <bit>
 #include <utility>
 
+#include "base/saturate.h"
 #include "resource_ids.h"
 #include "runtime/app.h"
 #include "runtime/locks.h"
@@ -57,6 +58,13 @@ void PreviewDialog::Feed(const VideoFrame& frame) {
     if (!m_bVideoFeedReady || !IsInTables(frame.camera) || !OnFrame(frame)) return;
     m_lastFrame = GetTickCount();
     RepaintPreview();
+}
+
+RectList PreviewDialog::ConvertAcrossLayout(RectList rects, int width) const {
+    if (MirrorsPicture() != theApp.IsRightToLeft()) {
+        for (Rect& rect : rects) rect = Mirrored(rect, width);
+    }
+    return rects;
 }
 
 std::optional<Rect> PreviewDialog::TrackBand(RubberBand& band, const MouseEvent& event, bool mayStart) {

@@ -66,6 +66,10 @@ protected:
     /// as the camera does and only the coordinates are mirrored. Known from the opening on.
     bool MirrorsPicture() const { return m_mirroredWindow; }
 
+    /// Converts rectangles of a `width` wide space both to and from what is stored. That follows the
+    /// application's layout and this window its language, which the brand file can turn the other way.
+    RectList ConvertAcrossLayout(RectList rects, int width) const;
+
     /// The preview is repainted after every event but a move, and after a move with the cursor confined.
     virtual void OnMouse(const MouseEvent&) {}
     virtual PreviewCursor CursorOverPreview() const { return PreviewCursor::Arrow; }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "base/saturate.h"
 #include "dialogs/heatmap_ids.h"
 #include "engines/preview_pixels.h"
 #include "platform/text.h"
@@ -139,13 +138,9 @@ void CQmHeatmapDlg::SaveCamera() const {
     WarnUnlessSaved(saved);
 }
 
-// Converts both to and from the area file. That follows the application's layout and this dialog its
-// language, which the brand file can turn the other way.
+// Converts both to and from the area file.
 Region CQmHeatmapDlg::AcrossLayout(RectList rects) const {
-    if (MirrorsPicture() != theApp.IsRightToLeft()) {
-        for (Rect& rect : rects) rect = Mirrored(rect, PreviewSize().width);
-    }
-    return Region::FromRects(rects);
+    return Region::FromRects(ConvertAcrossLayout(std::move(rects), PreviewSize().width));
 }
 
 void CQmHeatmapDlg::ChangeCamera() {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/saturate.h"
 #include "dialogs/motion_ids.h"
 #include "dialogs_motion/motion/motion_overlay.h"
 #include "dialogs_motion/motion/motion_storage.h"
@@ -58,17 +57,13 @@ void CVideoMaskDlgMotion::OnOpen() {
     ShowCamera();
 }
 
-// Converts both to and from the answer. That follows the application's layout and this dialog its language,
-// which the brand file can turn the other way.
+// Converts both to and from the answer.
 LevelRegions CVideoMaskDlgMotion::AcrossLayout(const LevelRegions& regions) const {
-    if (MirrorsPicture() == theApp.IsRightToLeft()) return regions;
-    LevelRegions mirrored;
-    for (int index = 0; index < LevelRegions::kCount; ++index) {
-        RectList rects = regions[index].Rects();
-        for (Rect& rect : rects) rect = Mirrored(rect, RegionSpaceFor(AnnouncedSize()).width);
-        mirrored.Set(index, Region::FromRects(rects));
-    }
-    return mirrored;
+    const int width = RegionSpaceFor(AnnouncedSize()).width;
+    LevelRegions converted;
+    for (int index = 0; index < LevelRegions::kCount; ++index)
+        converted.Set(index, Region::FromRects(ConvertAcrossLayout(regions[index].Rects(), width)));
+    return converted;
 }
 
 void CVideoMaskDlgMotion::LoadCameras() {
