@@ -2,9 +2,14 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <cstdint>
+
 namespace lumora {
 
-/// A timer procedure that lives outside this library, and so can outlive it.
+/// A timer procedure that lives outside this library, and so can outlive it. For the length of each call it
+/// holds a reference to the library of its target, so that an unload on another thread leaves that library in
+/// place until the call has returned; the last reference may then be dropped by the relay itself.
 class TimerRelay {
 public:
     /// Null if the system has no memory for it, or forbids generated code.
@@ -21,8 +26,9 @@ private:
     static constexpr size_t kPageBytes = 4096;
 
     // A page each, so that none is both writable and executable.
-    alignas(kPageBytes) char m_code[kPageBytes];
-    void* volatile m_target;
+    alignas(kPageBytes) uint8_t m_code[kPageBytes];
+    TIMERPROC m_target = nullptr;
+    std::atomic<bool> m_abandoned = false;
 };
 
 }  // namespace lumora

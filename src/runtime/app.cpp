@@ -38,24 +38,27 @@ bool HostWantsPopUp() {
     return !path.ends_with("FARWATCH.EXE") && !path.ends_with("WALLGRID.EXE");
 }
 
-DWORD WINAPI LoadLanguageFileWithCom(void* loaded) {
-    Guarded([&] {
-        if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return;
-        if (XmlDocument::Create()) *static_cast<std::optional<bool>*>(loaded) = CLanguage().LoadLanguage();
-        CoUninitialize();
-    });
-    return 0;
-}
+/// COM on the calling thread for as long as this lives, unless the thread has it already.
+class ComForTheMoment {
+public:
+    ComForTheMoment() : m_joined(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) {}
+    ~ComForTheMoment() {
+        if (m_joined) CoUninitialize();
+    }
+    ComForTheMoment(const ComForTheMoment&) = delete;
+    ComForTheMoment& operator=(const ComForTheMoment&) = delete;
+
+private:
+    bool m_joined;
+};
 
 // Whether the language file loads; nothing if MSXML cannot be had. It needs COM, which the host may not have
-// initialised on the asking thread, so then a thread of our own reads the file: the answer must not depend on
-// which of the host's threads asks first.
+// initialised on the asking thread: the answer must not depend on which of the host's threads asks first. No
+// thread of ours can read it instead, for the asking thread may hold the loader lock, and then none starts.
 std::optional<bool> LoadsLanguageFile() {
-    if (XmlDocument::Create()) return CLanguage().LoadLanguage();
-    std::optional<bool> loaded;
-    const KernelHandle reader(CreateThread(nullptr, 0, LoadLanguageFileWithCom, &loaded, 0, nullptr));
-    if (reader) WaitForSingleObject(reader.get(), INFINITE);
-    return loaded;
+    const ComForTheMoment com;
+    if (!XmlDocument::Create()) return std::nullopt;
+    return CLanguage().LoadLanguage();
 }
 
 }  // namespace

@@ -204,6 +204,34 @@ TEST_F(HeatmapTest, ReportsEachEndedHourOnceWithItsIncrease) {
     EXPECT_EQ(std::ranges::max(g_reports[1].grid), 0);
 }
 
+TEST_F(HeatmapTest, AnUnloadDuringTheHourlyReportLeavesTheLibraryInPlaceUntilTheReportHasReturned) {
+    const ImportHook timer(GetModuleHandleA("user32.dll"), "NtUserSetTimer", CatchTimer);
+    const ImportHook clock(Library(), "GetSystemTimeAsFileTime", GetFakeTime);
+    static Signal *reporting, *released;
+    HeatmapAddCallbackFunction([](int, int, int, unsigned short*, SYSTEMTIME) WINAPI {
+        reporting->Raise();
+        EXPECT_TRUE(released->Wait());
+    });
+    MotionHeatmapOpen(0, 0, 0);
+    FireTimerAt(9, 59);
+
+    Signal inReport, done;
+    reporting = &inReport;
+    released = &done;
+    std::thread shutdown([&] {
+        if (inReport.Wait()) {
+            VideoProcessTerminate();
+            ReleaseLibrary();
+        }
+        done.Raise();
+    });
+    const AccessViolations violations;
+    FireTimerAt(10, 0);
+    shutdown.join();
+    EXPECT_EQ(violations.Count(), 0);
+    EXPECT_EQ(GetModuleHandleA("Lumora.dll"), nullptr);
+}
+
 TEST_F(HeatmapTest, UnloadsWithEveryCameraAndAHostsObjectAtWork) {
     FakeTicks ticks(Library());
     for (int camera = 0; camera < 96; ++camera) ASSERT_TRUE(MotionHeatmapOpen(camera, 0, 0));

@@ -8,6 +8,7 @@ namespace lumora::test {
 namespace {
 
 std::atomic<HMODULE> g_library;
+const std::function<void()>* g_workOfAttach;
 
 }  // namespace
 
@@ -18,8 +19,12 @@ HMODULE Library() {
 }
 
 void UnloadLibrary() {
-    if (HMODULE library = g_library.exchange(nullptr)) FreeLibrary(library);
+    ReleaseLibrary();
     EXPECT_EQ(GetModuleHandleA("Lumora.dll"), nullptr) << "the library is still loaded";
+}
+
+void ReleaseLibrary() {
+    if (HMODULE library = g_library.exchange(nullptr)) FreeLibrary(library);
 }
 
 void PinImportedLibraries() {
@@ -28,7 +33,36 @@ void PinImportedLibraries() {
     FreeLibrary(unresolved);
 }
 
+AccessViolations::AccessViolations() : m_handler(AddVectoredExceptionHandler(TRUE, Note)) {
+    s_count = 0;
+    s_thread = GetCurrentThreadId();
+}
+
+AccessViolations::~AccessViolations() {
+    RemoveVectoredExceptionHandler(m_handler);
+}
+
+LONG WINAPI AccessViolations::Note(EXCEPTION_POINTERS* exception) {
+    if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION &&
+        GetCurrentThreadId() == s_thread)
+        ++s_count;
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+void RunUnderTheLoaderLock(const std::function<void()>& work) {
+    g_workOfAttach = &work;
+    const HMODULE host = LoadLibraryA("attaching_host.dll");
+    g_workOfAttach = nullptr;
+    ASSERT_TRUE(host);
+    FreeLibrary(host);
+}
+
 }  // namespace lumora::test
+
+// What the host's library of RunUnderTheLoaderLock calls as it is loaded.
+extern "C" __declspec(dllexport) void WorkOfAttach() {
+    if (lumora::test::g_workOfAttach) (*lumora::test::g_workOfAttach)();
+}
 
 // Every call of an export goes through here, and so finds the library that is loaded at that moment.
 extern "C" FARPROC FindLumoraExport(const char* name) {

@@ -1,3 +1,5 @@
+#include <objbase.h>
+
 #include <functional>
 #include <thread>
 
@@ -258,16 +260,32 @@ TEST_F(PrivacyMask, TheLayoutIsTheSameWhicheverThreadAsksFirst) {
         GetCodecMaskParameter(record.Get(), kCamera, 320, 240, nullptr, "1");
         return record.RegionAt(52, 8) == RectList{Rect{160, 0, 320, 120}};
     };
-    for (const auto& firstQuery : firstQueries) {
-        const FakeSystemLanguage hebrew(Library(), kHebrew);
-        bool mirroredWithoutCom = false;
-        std::thread([&] {
-            firstQuery();
-            mirroredWithoutCom = mirrored();
-        }).join();
-        EXPECT_TRUE(mirroredWithoutCom) << &firstQuery - firstQueries;
-        EXPECT_TRUE(mirrored()) << &firstQuery - firstQueries;
-        UnloadLibrary();
+    // A host's library may open a camera from its attach, where no thread can start or end.
+    for (const bool underTheLoaderLock : {false, true}) {
+        for (const auto& firstQuery : firstQueries) {
+            SCOPED_TRACE(testing::Message() << underTheLoaderLock << ' ' << &firstQuery - firstQueries);
+            const FakeSystemLanguage hebrew(Library(), kHebrew);
+            bool mirroredWithoutCom = false, leftWithoutCom = false;
+            const std::function<void()> ask = [&] {
+                firstQuery();
+                mirroredWithoutCom = mirrored();
+            };
+            Signal asked;
+            std::thread asking([&] {
+                underTheLoaderLock ? RunUnderTheLoaderLock(ask) : ask();
+                const HRESULT apartment = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+                if (SUCCEEDED(apartment)) CoUninitialize();
+                leftWithoutCom = apartment == S_OK;
+                asked.Raise();
+            });
+            const bool answered = asked.Wait();
+            answered ? asking.join() : asking.detach();  // A thread that hangs holds the loader lock.
+            ASSERT_TRUE(answered);
+            EXPECT_TRUE(mirroredWithoutCom);
+            EXPECT_TRUE(leftWithoutCom);
+            EXPECT_TRUE(mirrored());
+            UnloadLibrary();
+        }
     }
 }
 

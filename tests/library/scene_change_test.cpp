@@ -192,6 +192,37 @@ TEST_F(SceneChange, TheCallbackFromFramesOrTheTimerMayWaitForAThreadThatClosesTh
     }
 }
 
+// As the host guide asks, the host's shutdown thread unloads the library only after every call has returned,
+// but the host's own thread may be in a tick of the output timer then, here in the callback.
+TEST_F(SceneChange, AnUnloadDuringATickLeavesTheLibraryInPlaceUntilTheTickHasReturned) {
+    static Signal *ticking, *released;
+    SceneChangeAddCallbackFunctionExt(
+        [](int, const char*, int, int, int, int delayMs, int, int, int, uint8_t*) LUMORA_CALL {
+            if (delayMs != 0 || !ticking) return;
+            std::exchange(ticking, nullptr)->Raise();
+            EXPECT_TRUE(released->Wait());
+        });
+    WriteIni(kIni, "Cam2", {{"IoAlarm", "1"}});
+    OpenOnSteadyScene();
+    Watch(TestFrame(), 3);
+
+    Signal inTick, done;
+    ticking = &inTick;
+    released = &done;
+    std::thread shutdown([&] {
+        if (inTick.Wait()) {
+            VideoProcessTerminate();
+            ReleaseLibrary();
+        }
+        done.Raise();
+    });
+    const AccessViolations violations;
+    DispatchTimer();
+    shutdown.join();
+    EXPECT_EQ(violations.Count(), 0);
+    EXPECT_EQ(GetModuleHandleA("Lumora.dll"), nullptr);
+}
+
 TEST_F(SceneChange, TheIntervalBetweenAlarmsIsInMinutes) {
     WriteIni(kIni, "Cam2", {{"AlarmIntervalEnable", "1"}, {"AlarmIntervalTime", "1"}});
     OpenOnSteadyScene();
