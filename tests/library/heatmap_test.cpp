@@ -43,13 +43,16 @@ TEST_F(HeatmapTest, ANetworkPathKeepsItsLeadingBackslashes) {
     EXPECT_EQ(DwellMs(0), 4000);
 }
 
-/// Lets an object cross the middle of the view. Tells whether heat is painted on either side of the first
-/// quarter's end, and of the last quarter's start.
+/// Lets an object of 200 x 40 pixels cross the middle of the view. Tells whether heat is painted on either
+/// side of the first quarter's end, and of the last quarter's start.
 std::vector<bool> HeatAtTheQuarters(int camera) {
     FakeTicks ticks(Library());
     TestFrame frame;
     for (int i = 0; i < 21; ++i, ticks.Advance(100)) MotionHeatmap(camera, frame.data(), 320, 240);
     frame.Paint({60, 100, 260, 140});
+    // A small square in a corner passes every size rule of these tests: its heat tells that the frame has
+    // been judged, even where the object leaves none.
+    frame.Paint({290, 10, 310, 30});
     MotionHeatmap(camera, frame.data(), 320, 240);
 
     Bytes rgb(320 * 240 * 3);
@@ -66,6 +69,16 @@ TEST_F(HeatmapTest, StoredAreasOfAnyLengthAreScaledAndInARightToLeftLayoutMirror
         MotionHeatmapOpen(0, 0, 0);
         EXPECT_THAT(HeatAtTheQuarters(0), testing::ElementsAre(!rightToLeft, false, false, rightToLeft));
         UnloadLibrary();
+    }
+}
+
+TEST_F(HeatmapTest, UserDefinedLimitsBoundAnObjectsWidthAndHeight) {
+    for (const auto& [maxWidth, maxHeight, hot] : {std::tuple{"250", "100", true}, {"100", "250", false}}) {
+        WriteIni("VideoHeatmapSet.ini", "Cam1",
+                 {{"UserDefinedMode", "1"}, {"MaxObjH", maxWidth}, {"MaxObjV", maxHeight}});
+        MotionHeatmapOpen(0, 0, 0);
+        EXPECT_THAT(HeatAtTheQuarters(0), testing::Each(hot)) << maxWidth << " x " << maxHeight;
+        MotionHeatmapClose(0);
     }
 }
 

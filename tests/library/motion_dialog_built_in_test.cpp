@@ -46,7 +46,7 @@ int TakeChangedMark() {
 
 using MotionDialogBuiltIn = LibraryTest;
 
-TEST_F(MotionDialogBuiltIn, IsOfferedAndSwitchedOnByTheKindOfCamera) {
+TEST_F(MotionDialogBuiltIn, IsOfferedAndSwitchedOnByTheKindOfCameraAndSavedAsShown) {
     const struct {
         const char *uBrand, *product, *brand, *applyMotion, *motionKey;
         bool offered, on;
@@ -59,6 +59,7 @@ TEST_F(MotionDialogBuiltIn, IsOfferedAndSwitchedOnByTheKindOfCamera) {
         {"0", "1", "696", "1", nullptr, false, false},
         {"0", "1", "0", "1", "ThermalCam", false, false},
         {"0", "1", "0", "1", "bEnablePVD", true, false},
+        {"0", "1", "0", "0", nullptr, true, false},
     };
     for (int camera = 0; const auto& c : cases) {
         const std::string section = "Cam" + std::to_string(camera + 1);
@@ -78,6 +79,15 @@ TEST_F(MotionDialogBuiltIn, IsOfferedAndSwitchedOnByTheKindOfCamera) {
         EXPECT_EQ(dialog.IsShown(IDC_MOTION_INDICATOR), !c.on);
         const bool thermal = camera++ == 6;
         EXPECT_EQ(dialog.IsEnabled(IDC_MOTION_MASK_REGION), !c.on && !thermal);
+    }
+
+    dialog.Confirm();
+    for (int camera = 0; const auto& c : cases) {
+        SCOPED_TRACE(camera);
+        EXPECT_EQ(ReadIni(kIpcvaIni, "Cam" + std::to_string(camera + 1), "ApplyMotion"), c.on ? "1" : "0");
+        unsigned char* switches = nullptr;
+        IPCVA_GetState(camera++, &switches, nullptr);
+        EXPECT_EQ(switches[0], c.on);
     }
 }
 

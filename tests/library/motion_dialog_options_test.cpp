@@ -73,7 +73,7 @@ TEST_F(MotionDialogOptions, OkSavesTheEventsOfListedCamerasAndApplyAllCopiesThem
     ExpectStored("Cam2", {{"bEnablePVD", kMissing},
                           {"PVDType", "2"},
                           {"PVDSensitivity", "3"},
-                          {"PVDRecordType", "0"},
+                          {"PVDRecordType", kMissing},
                           {"Car_Confidence", "77"}});
     ExpectStored("Cam3", {{"Event_Email", kMissing}});
 
@@ -86,7 +86,8 @@ TEST_F(MotionDialogOptions, OkSavesTheEventsOfListedCamerasAndApplyAllCopiesThem
 }
 
 TEST_F(MotionDialogOptions, PersonVehicleDetectionIsOnlyOfferedForDeclaredCameras) {
-    for (const char* section : {"Cam1", "Cam2"}) WriteIni(kMotionIni, section, {{"bEnablePVD", "1"}});
+    const IniValues recordingByPvd = {{"bEnablePVD", "1"}, {"PVDRecordType", "1"}};
+    for (const char* section : {"Cam1", "Cam2"}) WriteIni(kMotionIni, section, recordingByPvd);
     AddMotionDetectionCamera2(1);
     MotionDialogDriver dialog(2);
     for (const int camera : {0, 1, 0}) {
@@ -94,13 +95,15 @@ TEST_F(MotionDialogOptions, PersonVehicleDetectionIsOnlyOfferedForDeclaredCamera
         dialog.Select(IDC_CAMERA_LIST, camera);
         const bool declared = camera == 1;
         EXPECT_EQ(dialog.IsChecked(IDC_MOTION_PVD_ENABLE), declared);
-        for (const int id :
-             {IDC_MOTION_PVD_ENABLE, IDC_MOTION_PVD_TYPE, IDC_MOTION_PVD_SENSITIVITY, IDC_MOTION_PVD_RECORD})
+        EXPECT_EQ(dialog.Selection(IDC_MOTION_PVD_RECORD), int{declared});
+        // The declared camera records by person/vehicle detection, which then cannot be switched off.
+        EXPECT_FALSE(dialog.IsEnabled(IDC_MOTION_PVD_ENABLE));
+        for (const int id : {IDC_MOTION_PVD_TYPE, IDC_MOTION_PVD_SENSITIVITY, IDC_MOTION_PVD_RECORD})
             EXPECT_EQ(dialog.IsEnabled(id), declared) << id;
     }
     dialog.Click(IDC_MOTION_APPLY_ALL);  // from the camera that was not declared
     dialog.Confirm();
-    for (const char* section : {"Cam1", "Cam2"}) ExpectStored(section, {{"bEnablePVD", "1"}});
+    for (const char* section : {"Cam1", "Cam2"}) ExpectStored(section, recordingByPvd);
 }
 
 TEST_F(MotionDialogOptions, OkSwitchesTheMotionMapOfACameraThatStaysOpen) {

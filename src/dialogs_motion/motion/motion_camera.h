@@ -51,8 +51,8 @@ struct MotionCamera {
     RestAreas restAreas;
 
     MotionEventSettings events;
-    /// The host declared the camera for person/vehicle detection. Only then may the dialog switch it: for
-    /// another camera it is off in the dialog, and stays in the file as stored.
+    /// The host declared the camera for person/vehicle detection. Only then may the dialog switch it and
+    /// choose to record by it: for another camera both are off in the dialog, and stay in the file as stored.
     bool offersPvd = false;
     PvdSettings pvd;
     bool motionMap = false;

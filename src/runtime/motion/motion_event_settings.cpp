@@ -131,17 +131,17 @@ PvdSettings PvdSettings::Read(int camera) {
 }
 
 bool WriteEventKeys(int camera, const MotionEventSettings& events, bool motionMap, const PvdSettings& pvd,
-                    bool pvdSwitch) {
+                    bool pvdRecording) {
     const KeyWriter key{MotionSection(camera)};
     VisitActions(key, events);
     key("Event_Trigger",
         events.playSound || events.sendEmail || events.output.enabled || events.registerEvent);
     VisitOutput(key, events.output);
     VisitRecording(key, events.recording);
-    VisitPvdRecordType(key, pvd);
+    if (pvdRecording) VisitPvdRecordType(key, pvd);
     VisitSound(key, events.sound);
     key.saved &= WriteMotionMapSwitch(camera, motionMap);
-    if (pvdSwitch) VisitPvdSwitch(key, pvd);
+    if (pvdRecording) VisitPvdSwitch(key, pvd);
     VisitPvd(key, pvd);
     WritePolygons(key, pvd.mask);
     return key.saved;

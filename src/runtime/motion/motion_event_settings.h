@@ -59,10 +59,11 @@ struct PvdSettings {
     static PvdSettings Read(int camera);
 };
 
-/// In one call, since the keys of the three alternate in the file. Without `pvdSwitch`, the stored switch of
-/// person/vehicle detection stays as it is.
+/// In one call, since the keys of the three alternate in the file. Without `pvdRecording`, the stored switch
+/// and record type of person/vehicle detection, which together tell the host whether to record by it, stay
+/// as they are.
 bool WriteEventKeys(int camera, const MotionEventSettings& events, bool motionMap, const PvdSettings& pvd,
-                    bool pvdSwitch);
+                    bool pvdRecording);
 
 /// How many outputs the host's installation has.
 struct OutputCounts {
