@@ -231,13 +231,7 @@ TEST_F(HeatmapTest, AnUnloadDuringTheHourlyReportLeavesTheLibraryInPlaceUntilThe
     Signal inReport, done;
     reporting = &inReport;
     released = &done;
-    std::thread shutdown([&] {
-        if (inReport.Wait()) {
-            VideoProcessTerminate();
-            ReleaseLibrary();
-        }
-        done.Raise();
-    });
+    std::thread shutdown = ShutDownOnceRaised(inReport, done);
     const AccessViolations violations;
     FireTimerAt(10, 0);
     shutdown.join();

@@ -33,6 +33,16 @@ void PinImportedLibraries() {
     FreeLibrary(unresolved);
 }
 
+std::thread ShutDownOnceRaised(Signal& ready, Signal& done) {
+    return std::thread([&] {
+        if (ready.Wait()) {
+            VideoProcessTerminate();
+            ReleaseLibrary();
+        }
+        done.Raise();
+    });
+}
+
 AccessViolations::AccessViolations() : m_handler(AddVectoredExceptionHandler(TRUE, Note)) {
     s_count = 0;
     s_thread = GetCurrentThreadId();

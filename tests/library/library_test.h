@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <thread>
 
 #include "lumora/lumora.h"
 #include "support/import_hook.h"
@@ -38,6 +39,10 @@ private:
     static constexpr DWORD kPatienceMs = 30'000;
     KernelHandle m_event{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
 };
+
+/// The thread of a host that shuts down once `ready` is raised: it terminates and releases the library, then
+/// raises `done`.
+std::thread ShutDownOnceRaised(Signal& ready, Signal& done);
 
 /// Counts the access violations that the calling thread meets while this lives, also those that the system
 /// then swallows, as Wine does in a timer's tick.

@@ -209,13 +209,7 @@ TEST_F(SceneChange, AnUnloadDuringATickLeavesTheLibraryInPlaceUntilTheTickHasRet
     Signal inTick, done;
     ticking = &inTick;
     released = &done;
-    std::thread shutdown([&] {
-        if (inTick.Wait()) {
-            VideoProcessTerminate();
-            ReleaseLibrary();
-        }
-        done.Raise();
-    });
+    std::thread shutdown = ShutDownOnceRaised(inTick, done);
     const AccessViolations violations;
     DispatchTimer();
     shutdown.join();
