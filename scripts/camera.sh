@@ -41,7 +41,9 @@ server.stat-cache-engine = "disable"
 webdav.activate = "enable"
 auth.backend = "plain"
 auth.backend.plain.userfile = "$folder/users"
-auth.require = ("/" => ("method" => "digest", "realm" => "camera", "require" => "valid-user"))
+# Two challenges on two lines, SHA-256 before MD5 as RFC 7616 asks.
+auth.require = ("/" => ("method" => "digest", "realm" => "camera", "require" => "valid-user",
+                        "algorithm" => "SHA-256|MD5"))
 EOF
     "$server/usr/sbin/lighttpd" -m "$server/usr/lib/lighttpd" -f "$folder/config" &>"$folder/output"
 }

@@ -29,8 +29,9 @@ struct DigestRequest {
     std::string_view password;
 };
 
-/// The Authorization header, without a line end, that answers the raw headers of a 401 reply. `counter`
-/// numbers the answers. Nothing if a value would break out of the header's line.
+/// The Authorization header, without a line end, that answers the first Digest challenge for MD5 in the raw
+/// headers of a 401 reply. `counter` numbers the answers. Nothing if no such challenge is offered, or if a
+/// value would break out of the header's line.
 std::optional<std::string> BuildDigestAuthorization(std::string_view replyHeaders,
                                                     const DigestRequest& request, const ClientNonceSeed& seed,
                                                     uint32_t counter);

@@ -9,6 +9,7 @@
 namespace lumora::test {
 namespace {
 
+using testing::_;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -123,6 +124,17 @@ TEST_F(CameraClientTest, AnswersOneChallengeACallAndCountsOn) {
                                                AllOf(put, HasSubstr(answer), HasSubstr("nc=00000002,"))));
 }
 
+TEST_F(CameraClientTest, AnswersTheDigestChallengeForMd5AmongOthers) {
+    const std::string challenges =
+        "WWW-Authenticate: Basic realm=\"door\"\r\n"
+        "WWW-Authenticate: Digest realm=\"sha\", nonce=\"256\", algorithm=SHA-256, Digest realm=\"camera\", "
+        "nonce=\"5eed\"\r\n";
+    ScriptedCamera camera({HttpReply(401, "", challenges), HttpReply(200, kDocument)});
+    m_list.Add({kCamera, camera.Address()});
+    ExpectRead(true);
+    EXPECT_THAT(camera.Requests(), ElementsAre(_, HasSubstr(R"(realm="camera", nonce="5eed",)")));
+}
+
 TEST_F(CameraClientTest, BadRepliesGiveTheDefaultArea) {
     const std::string whole = HttpReply(200, kDocument);
     const std::vector<std::string> replies = {
@@ -133,6 +145,7 @@ TEST_F(CameraClientTest, BadRepliesGiveTheDefaultArea) {
         whole.substr(0, whole.size() - 5),
         HttpReply(200, std::string(0x500000 - kDocument.size(), ' ') + kDocument),
         HttpReply(401, "", "WWW-Authenticate: Digest realm=\"a\r\nInjected: \"b\"\r\n"),
+        HttpReply(401, "", "WWW-Authenticate: Basic realm=\"camera\"\r\n"),
     };
     for (int i = 0; i < std::ssize(replies); ++i) {
         SCOPED_TRACE(replies[i].substr(0, 100));

@@ -88,8 +88,8 @@ private:
     std::vector<UINT_PTR> m_sockets;
 };
 
-/// The lighttpd of scripts/camera.sh. It demands host::IpCamera's default login, by digest, and keeps one
-/// document: a GET gives it and a PUT replaces it.
+/// The lighttpd of scripts/camera.sh. It demands host::IpCamera's default login, by digest with SHA-256
+/// offered before MD5, and keeps one document: a GET gives it and a PUT replaces it.
 namespace web_camera {
 
 std::string Address();

@@ -7,14 +7,22 @@
 namespace lumora {
 namespace {
 
+using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Optional;
 
 constexpr ClientNonceSeed kSeed{0x00, 0xAB, 0xFF};
+constexpr char kClientNonce[] = "00abff00000000000000000000000001";
 
 auto Answer(const std::string& headers, const std::string& user = "admin", uint32_t counter = 1) {
     return BuildDigestAuthorization(headers, {"GET", "/areas", user, "secret"}, kSeed, counter);
+}
+
+/// The reply headers of a camera's 401, with one challenge as cameras write it.
+std::string Challenge(const std::string& realm = "camera", const std::string& nonce = "5eed") {
+    return "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"" + realm + "\", nonce=\"" + nonce +
+           "\", qop=\"auth\"\r\nContent-Length: 0\r\n\r\n";
 }
 
 TEST(Md5, GivesTheVectorsOfRfc1321WhereverTheTextIsSplit) {
@@ -51,30 +59,78 @@ TEST(Digest, GivesTheResponseOfRfc2617) {
 }
 
 TEST(Digest, WritesTheHeaderExactly) {
-    EXPECT_EQ(Answer("HTTP/1.1 401\r\nWWW-Authenticate: Digest nonce=\"n1\", opaque=\"o\", realm=\"r\"\r\n"),
-              R"(Authorization: Digest username="admin", realm="r", nonce="n1", uri="/areas",algorithm=MD5, )"
-              R"(response="74a906ca3f29d4d5e2460ab16236d9bf", qop=auth, nc=00000001, )"
-              R"(cnonce="00abff00000000000000000000000001")");
+    EXPECT_EQ(
+        Answer(Challenge()),
+        R"(Authorization: Digest username="admin", realm="camera", nonce="5eed", uri="/areas",algorithm=MD5, )"
+        R"(response="4d6ac975dfe1e03a74cba34e6e75b640", qop=auth, nc=00000001, )"
+        R"(cnonce="00abff00000000000000000000000001")");
+}
+
+TEST(Digest, AnswersTheFirstDigestChallengeForMd5) {
+    const std::string offers[] = {
+        "WWW-Authenticate: Basic realm=\"door\", Digest realm=\"camera\", nonce=\"5eed\"",
+        "WWW-Authenticate: Basic realm=\"door\"\r\n"
+        "WWW-Authenticate: Digest realm=\"camera\", nonce=\"5eed\"",
+        "WWW-Authenticate: Digest realm=\"sha\", nonce=\"256\", algorithm=SHA-256, "
+        "Digest realm=\"camera\", nonce=\"5eed\", algorithm=MD5",
+        "WWW-Authenticate: Digest realm=\"sha\", charset=\"UTF-8\", algorithm=SHA-256, nonce=\"256\", "
+        "qop=\"auth\"\r\n"
+        "WWW-Authenticate: Digest realm=\"camera\", charset=\"UTF-8\", algorithm=MD5, nonce=\"5eed\", "
+        "qop=\"auth\"",
+        "www-authenticate:DIGEST Realm = \"camera\" ,NONCE=\t5eed  ",
+        "WWW-Authenticate: Digest algorithm=\"md5\", realm=\"camera\", nonce=\"5eed\"",
+        "WWW-Authenticate: , Negotiate a2V5==,, Digest ,realm=\"camera\",, nonce=\"5eed\", ",
+        "WWW-Authenticate: Digest realm=\"camera\", nonce=\"5eed\", realm=\"door\", Nonce=\"256\"",
+        "X-Note: Digest realm=\"door\", nonce=\"256\"\r\n"
+        "WWW-Authenticate: Digest realm=\"camera\", nonce=\"5eed\"",
+        "WWW-Authenticate: Digest realm=\"door\r\n"
+        "WWW-Authenticate: Digest realm=\"camera\", nonce=\"5eed\", Basic realm=\"door",
+    };
+    for (const std::string& headers : offers) {
+        EXPECT_EQ(Answer("HTTP/1.1 401 Unauthorized\r\n" + headers + "\r\n\r\n"), Answer(Challenge()))
+            << headers;
+    }
+
+    // The hash takes a quoted pair as its character, and the header escapes what needs it.
+    const DigestText response = DigestResponse(DigestHA1("admin", "c\"amera\\", "secret"), "5eed", "00000001",
+                                               kClientNonce, DigestHA2("GET", "/areas"));
+    EXPECT_THAT(Answer(Challenge(R"(\c\"amera\\)")),
+                Optional(AllOf(HasSubstr(R"(realm="c\"amera\\",)"), HasSubstr(response.data()))));
+}
+
+TEST(Digest, AnswersNothingButDigestForMd5) {
+    const std::string replies[] = {
+        "",
+        "HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\n\r\n",
+        "WWW-Authenticate: Basic realm=\"camera\", nonce=\"5eed\"\r\n",
+        "WWW-Authenticate: Digest realm=\"camera\", nonce=\"5eed\", algorithm=SHA-256\r\n",
+        "WWW-Authenticate: Digest realm=\"camera\", nonce=\"5eed\", algorithm=MD5-sess\r\n",
+        "X-WWW-Authenticate: Digest realm=\"camera\", nonce=\"5eed\"\r\n",
+        "WWW-Authenticate: Digest realm=\"camera\", nonce=\"never closed\r\n",
+    };
+    for (const std::string& headers : replies) EXPECT_EQ(Answer(headers), std::nullopt) << headers;
 }
 
 TEST(Digest, KeepsItsWidthsAtAnyCounter) {
-    EXPECT_THAT(Answer("", "admin", 123),
+    EXPECT_THAT(Answer(Challenge(), "admin", 123),
                 Optional(EndsWith(R"(nc=00000123, cnonce="00abff00000000000000000000000023")")));
-    EXPECT_THAT(Answer("", "admin", UINT32_MAX), Optional(HasSubstr("nc=94967295,")));
+    EXPECT_THAT(Answer(Challenge(), "admin", UINT32_MAX), Optional(HasSubstr("nc=94967295,")));
 }
 
-TEST(Digest, TakesMissingUnclosedAndHugeValues) {
-    EXPECT_THAT(Answer("nonce=\"never closed", ""),
+TEST(Digest, TakesMissingAndHugeValues) {
+    EXPECT_THAT(Answer("WWW-Authenticate: Digest\r\n", ""),
                 Optional(HasSubstr(R"(username="", realm="", nonce="",)")));
     const std::string huge(100'000, 'x');
-    EXPECT_EQ(Answer("realm=\"" + huge + "\" nonce=\"" + huge + '"', huge)->size(),
-              Answer("", "")->size() + 3 * huge.size());
+    EXPECT_EQ(Answer(Challenge(huge, huge), huge)->size(),
+              Answer(Challenge("", ""), "")->size() + 3 * huge.size());
 }
 
 TEST(Digest, LetsNoLineBreakIntoTheHeader) {
-    EXPECT_FALSE(Answer("realm=\"a\r\nInjected: b\""));
-    EXPECT_FALSE(Answer("nonce=\"a\nInjected: b\""));
-    EXPECT_FALSE(Answer("", "admin\rInjected: b"));
+    EXPECT_FALSE(Answer(Challenge("a\r\nInjected: b")));
+    EXPECT_FALSE(Answer(Challenge("camera", "a\nInjected: b")));
+    EXPECT_FALSE(Answer(Challenge("a\rInjected: b")));
+    EXPECT_FALSE(Answer(Challenge("camera", std::string("a\0b", 3))));
+    EXPECT_FALSE(Answer(Challenge(), "admin\rInjected: b"));
 }
 
 }  // namespace
