@@ -5,7 +5,6 @@
 
 #include "platform/files.h"
 #include "platform/guard.h"
-#include "platform/handles.h"
 #include "platform/xml_document.h"
 #include "runtime/folders.h"
 #include "runtime/language.h"
