@@ -41,8 +41,9 @@ server.stat-cache-engine = "disable"
 webdav.activate = "enable"
 auth.backend = "plain"
 auth.backend.plain.userfile = "$folder/users"
-# Two challenges on two lines, SHA-256 before MD5 as RFC 7616 asks.
-auth.require = ("/" => ("method" => "digest", "realm" => "camera", "require" => "valid-user",
+# Two challenges on two lines, SHA-256 before MD5 as RFC 7616 asks. The realm is written into them and hashed
+# as it stands here, backslash and all.
+auth.require = ("/" => ("method" => "digest", "realm" => "cam\era", "require" => "valid-user",
                         "algorithm" => "SHA-256|MD5"))
 EOF
     "$server/usr/sbin/lighttpd" -m "$server/usr/lib/lighttpd" -f "$folder/config" &>"$folder/output"

@@ -46,9 +46,11 @@ bool IsToken68Char(char c) {
     return IsAlphanumeric(c) || "-._~+/"sv.find(c) != std::string_view::npos;
 }
 
+/// A challenge as the camera wrote it. A quoted value is what stands between its quotes, quoted pairs and
+/// all: cameras hash their realm and nonce as they write them, and so do the clients that they are used with.
 struct Challenge {
     std::string_view scheme;
-    std::vector<std::pair<std::string_view, std::string>> parameters;
+    std::vector<std::pair<std::string_view, std::string_view>> parameters;
 
     /// The first parameter of that name, in any case.
     std::optional<std::string_view> Find(std::string_view name) const {
@@ -57,12 +59,62 @@ struct Challenge {
         if (found == parameters.end()) return std::nullopt;
         return found->second;
     }
+
+    /// Digest for MD5, with the nonce that an answer is built on.
+    bool IsAnswerable() const {
+        const auto algorithm = Find("algorithm");
+        return EqualsIgnoringCase(scheme, "Digest") &&
+               (!algorithm || EqualsIgnoringCase(*algorithm, "MD5")) && Find("nonce");
+    }
+};
+
+/// The words that both readings of a WWW-Authenticate value are made of.
+class HeaderCursor {
+protected:
+    explicit HeaderCursor(std::string_view text = {}) : m_rest(text) {}
+
+    /// What follows the opening quote up to the closing one, as written. A quoted pair such as \" is kept
+    /// whole and does not end it, so the text can stand between quotes again. Nothing if it is not closed.
+    std::optional<std::string_view> QuotedString() {
+        for (size_t end = 0; end < m_rest.size(); ++end) {
+            if (m_rest[end] == '\\') {
+                ++end;
+            } else if (m_rest[end] == '"') {
+                const std::string_view text = m_rest.substr(0, end);
+                m_rest.remove_prefix(end + 1);
+                return text;
+            }
+        }
+        m_rest = {};
+        return std::nullopt;
+    }
+
+    std::string_view Token() {
+        const std::string_view token =
+            m_rest.substr(0, std::ranges::find_if_not(m_rest, IsTokenChar) - m_rest.begin());
+        m_rest.remove_prefix(token.size());
+        return token;
+    }
+
+    bool SkipBlanks() {
+        const size_t count = std::min(m_rest.find_first_not_of(" \t"), m_rest.size());
+        m_rest.remove_prefix(count);
+        return count > 0;
+    }
+
+    bool Take(char c) {
+        if (!m_rest.starts_with(c)) return false;
+        m_rest.remove_prefix(1);
+        return true;
+    }
+
+    std::string_view m_rest;
 };
 
 /// Reads the challenges of one WWW-Authenticate value as RFC 7235 writes them.
-class ChallengeReader {
+class ChallengeReader : HeaderCursor {
 public:
-    explicit ChallengeReader(std::string_view value) : m_rest(value) {}
+    explicit ChallengeReader(std::string_view value) : HeaderCursor(value) {}
 
     /// A challenge that breaks the syntax is left out, and so is all that follows it: nothing tells where the
     /// next one would begin.
@@ -96,33 +148,16 @@ private:
 
     bool ReadParameter(std::string_view name, Challenge& challenge) {
         SkipBlanks();
-        std::optional<std::string> value;
+        std::optional<std::string_view> value;
         if (Take('"')) {
             value = QuotedString();
         } else if (const std::string_view token = Token(); !token.empty()) {
-            value.emplace(token);
+            value = token;
         }
         if (!value) return false;
-        challenge.parameters.emplace_back(name, std::move(*value));
+        challenge.parameters.emplace_back(name, *value);
         SkipBlanks();
         return AtElementEnd();
-    }
-
-    /// What follows the opening quote, unescaped; nothing if it is not closed.
-    std::optional<std::string> QuotedString() {
-        std::string text;
-        while (!m_rest.empty()) {
-            char c = m_rest.front();
-            m_rest.remove_prefix(1);
-            if (c == '"') return text;
-            if (c == '\\') {
-                if (m_rest.empty()) break;
-                c = m_rest.front();
-                m_rest.remove_prefix(1);
-            }
-            text += c;
-        }
-        return std::nullopt;
     }
 
     /// Only if it is all of its element, since a parameter's name begins like one.
@@ -137,38 +172,65 @@ private:
         return false;
     }
 
-    std::string_view Token() {
-        const std::string_view token =
-            m_rest.substr(0, std::ranges::find_if_not(m_rest, IsTokenChar) - m_rest.begin());
-        m_rest.remove_prefix(token.size());
-        return token;
-    }
-
     void SkipEmptyElements() {
         do SkipBlanks();
         while (Take(','));
     }
 
-    bool SkipBlanks() {
-        const size_t count = std::min(m_rest.find_first_not_of(" \t"), m_rest.size());
-        m_rest.remove_prefix(count);
-        return count > 0;
-    }
-
-    bool Take(char c) {
-        if (!m_rest.starts_with(c)) return false;
-        m_rest.remove_prefix(1);
-        return true;
-    }
-
     bool AtElementEnd() const { return m_rest.empty() || m_rest.starts_with(','); }
-
-    std::string_view m_rest;
 };
 
-/// The first challenge of the reply that this client can answer. Servers may offer several, in any order, on
-/// one header line or many.
-std::optional<Challenge> DigestMd5Challenge(std::string_view headers) {
+/// Reads Digest challenges as careless servers write them, for a reply in which the standard's reading finds
+/// none to answer: blanks and semicolons part the parameters as commas do, an unquoted value ends where a
+/// token does, what fits nowhere is passed over, and a line goes on with the challenge of the line before.
+/// Only the word Digest begins a challenge, since a stray word such as the "auth-int" of an unquoted
+/// qop=auth,auth-int would otherwise take the parameters that follow it.
+class CarelessDigestReader : HeaderCursor {
+public:
+    void Read(std::string_view value) {
+        m_rest = value;
+        for (SkipSeparators(); !m_rest.empty(); SkipSeparators()) {
+            const std::string_view name = Token();
+            SkipBlanks();
+            if (name.empty()) {
+                SkipStray();
+            } else if (Take('=')) {
+                SkipBlanks();
+                const auto text = Take('"') ? QuotedString() : NonEmpty(Token());
+                if (text && !m_challenges.empty()) m_challenges.back().parameters.emplace_back(name, *text);
+            } else if (EqualsIgnoringCase(name, "Digest")) {
+                m_challenges.push_back({name, {}});
+            }
+        }
+    }
+
+    const std::vector<Challenge>& Challenges() const { return m_challenges; }
+
+private:
+    static std::optional<std::string_view> NonEmpty(std::string_view text) {
+        if (text.empty()) return std::nullopt;
+        return text;
+    }
+
+    /// A character that begins no word, or a quoted string that belongs to none.
+    void SkipStray() {
+        if (Take('"')) {
+            QuotedString();
+        } else {
+            m_rest.remove_prefix(1);
+        }
+    }
+
+    void SkipSeparators() {
+        m_rest.remove_prefix(std::min(m_rest.find_first_not_of(" \t,;"), m_rest.size()));
+    }
+
+    std::vector<Challenge> m_challenges;
+};
+
+/// The values of the reply's WWW-Authenticate lines, in order.
+std::vector<std::string_view> ChallengeValues(std::string_view headers) {
+    std::vector<std::string_view> values;
     while (!headers.empty()) {
         const size_t end = std::min(headers.find('\n'), headers.size());
         std::string_view line = headers.substr(0, end);
@@ -176,25 +238,25 @@ std::optional<Challenge> DigestMd5Challenge(std::string_view headers) {
         if (line.ends_with('\r')) line.remove_suffix(1);
 
         const size_t colon = line.find(':');
-        if (colon == line.npos || !EqualsIgnoringCase(line.substr(0, colon), "WWW-Authenticate")) continue;
-        for (Challenge& challenge : ChallengeReader(line.substr(colon + 1)).ReadAll()) {
-            const auto algorithm = challenge.Find("algorithm");
-            if (EqualsIgnoringCase(challenge.scheme, "Digest") &&
-                (!algorithm || EqualsIgnoringCase(*algorithm, "MD5")))
-                return std::move(challenge);
-        }
+        if (colon != line.npos && EqualsIgnoringCase(line.substr(0, colon), "WWW-Authenticate"))
+            values.push_back(line.substr(colon + 1));
     }
-    return std::nullopt;
+    return values;
 }
 
-/// `text` as the inside of a quoted string.
-std::string Escaped(std::string_view text) {
-    std::string quoted;
-    for (const char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c;
+/// The first challenge of the reply that this client can answer. Servers may offer several, in any order, on
+/// one header line or many.
+std::optional<Challenge> DigestMd5Challenge(std::string_view headers) {
+    const std::vector<std::string_view> values = ChallengeValues(headers);
+    for (const std::string_view value : values) {
+        for (Challenge& challenge : ChallengeReader(value).ReadAll())
+            if (challenge.IsAnswerable()) return std::move(challenge);
     }
-    return quoted;
+    CarelessDigestReader careless;
+    for (const std::string_view value : values) careless.Read(value);
+    const auto found = std::ranges::find_if(careless.Challenges(), &Challenge::IsAnswerable);
+    if (found == careless.Challenges().end()) return std::nullopt;
+    return *found;
 }
 
 /// The number's last `count` decimal digits, padded with zeros.
@@ -230,7 +292,7 @@ std::optional<std::string> BuildDigestAuthorization(std::string_view replyHeader
     const auto challenge = DigestMd5Challenge(replyHeaders);
     if (!challenge) return std::nullopt;
     const std::string_view realm = challenge->Find("realm").value_or("");
-    const std::string_view nonce = challenge->Find("nonce").value_or("");
+    const std::string_view nonce = *challenge->Find("nonce");
     const std::string nc = LastDigits(counter, 8);
     const std::string cnonce = ClientNonce(seed, counter);
     const DigestText response = DigestResponse(DigestHA1(request.user, realm, request.password), nonce, nc,
@@ -238,7 +300,7 @@ std::optional<std::string> BuildDigestAuthorization(std::string_view replyHeader
 
     // Cameras get this spacing exactly, the missing blank before "algorithm" included.
     std::string header = "Authorization: Digest username=\"" + std::string(request.user) + "\", realm=\"" +
-                         Escaped(realm) + "\", nonce=\"" + Escaped(nonce) + "\", uri=\"" +
+                         std::string(realm) + "\", nonce=\"" + std::string(nonce) + "\", uri=\"" +
                          std::string(request.uri) + "\",algorithm=MD5, response=\"" + response.data() +
                          "\", qop=auth, nc=" + nc + ", cnonce=\"" + cnonce + '"';
     if (header.find_first_of("\r\n\0"sv) != header.npos) return std::nullopt;

@@ -29,9 +29,10 @@ struct DigestRequest {
     std::string_view password;
 };
 
-/// The Authorization header, without a line end, that answers the first Digest challenge for MD5 in the raw
-/// headers of a 401 reply. `counter` numbers the answers. Nothing if no such challenge is offered, or if a
-/// value would break out of the header's line.
+/// The Authorization header, without a line end, that answers the first Digest challenge for MD5 with a nonce
+/// in the raw headers of a 401 reply, its realm and nonce as the camera wrote them. Where the standard's
+/// reading finds none, a careless camera's challenge is read as it was meant. `counter` numbers the answers.
+/// Nothing if no such challenge is offered, or if a value would break out of the header's line.
 std::optional<std::string> BuildDigestAuthorization(std::string_view replyHeaders,
                                                     const DigestRequest& request, const ClientNonceSeed& seed,
                                                     uint32_t counter);

@@ -127,6 +127,7 @@ TEST_F(CameraClientTest, AnswersOneChallengeACallAndCountsOn) {
 TEST_F(CameraClientTest, AnswersTheDigestChallengeForMd5AmongOthers) {
     const std::string challenges =
         "WWW-Authenticate: Basic realm=\"door\"\r\n"
+        "WWW-Authenticate: Digest realm=\"door\", qop=\"auth\"\r\n"
         "WWW-Authenticate: Digest realm=\"sha\", nonce=\"256\", algorithm=SHA-256, Digest realm=\"camera\", "
         "nonce=\"5eed\"\r\n";
     ScriptedCamera camera({HttpReply(401, "", challenges), HttpReply(200, kDocument)});
@@ -146,6 +147,7 @@ TEST_F(CameraClientTest, BadRepliesGiveTheDefaultArea) {
         HttpReply(200, std::string(0x500000 - kDocument.size(), ' ') + kDocument),
         HttpReply(401, "", "WWW-Authenticate: Digest realm=\"a\r\nInjected: \"b\"\r\n"),
         HttpReply(401, "", "WWW-Authenticate: Basic realm=\"camera\"\r\n"),
+        HttpReply(401, "", "WWW-Authenticate: Digest realm=\"camera\", qop=\"auth\"\r\n"),
     };
     for (int i = 0; i < std::ssize(replies); ++i) {
         SCOPED_TRACE(replies[i].substr(0, 100));

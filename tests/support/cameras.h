@@ -89,7 +89,8 @@ private:
 };
 
 /// The lighttpd of scripts/camera.sh. It demands host::IpCamera's default login, by digest with SHA-256
-/// offered before MD5, and keeps one document: a GET gives it and a PUT replaces it.
+/// offered before MD5 in a realm that holds a backslash, and keeps one document: a GET gives it and a PUT
+/// replaces it.
 namespace web_camera {
 
 std::string Address();

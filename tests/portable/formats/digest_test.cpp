@@ -85,17 +85,51 @@ TEST(Digest, AnswersTheFirstDigestChallengeForMd5) {
         "WWW-Authenticate: Digest realm=\"camera\", nonce=\"5eed\"",
         "WWW-Authenticate: Digest realm=\"door\r\n"
         "WWW-Authenticate: Digest realm=\"camera\", nonce=\"5eed\", Basic realm=\"door",
+        "WWW-Authenticate: Digest realm=\"door\", qop=\"auth\", Digest realm=\"camera\", nonce=\"5eed\"",
+        "WWW-Authenticate: Digest realm=\"door\", qop=\"auth\"\r\n"
+        "WWW-Authenticate: Digest realm=\"camera\", nonce=\"5eed\", qop=\"auth\"",
     };
     for (const std::string& headers : offers) {
         EXPECT_EQ(Answer("HTTP/1.1 401 Unauthorized\r\n" + headers + "\r\n\r\n"), Answer(Challenge()))
             << headers;
     }
+}
 
-    // The hash takes a quoted pair as its character, and the header escapes what needs it.
-    const DigestText response = DigestResponse(DigestHA1("admin", "c\"amera\\", "secret"), "5eed", "00000001",
-                                               kClientNonce, DigestHA2("GET", "/areas"));
-    EXPECT_THAT(Answer(Challenge(R"(\c\"amera\\)")),
-                Optional(AllOf(HasSubstr(R"(realm="c\"amera\\",)"), HasSubstr(response.data()))));
+TEST(Digest, AnswersARealmAndNonceAsTheCameraWroteThem) {
+    const std::pair<std::string, std::string> written[] = {
+        {R"(cam\era)", "5eed"},
+        {R"(C:\cams)", R"(5e\ed)"},
+        {R"(site\\door)", "5eed"},
+        {R"(\c\"amera\\)", R"(\"5eed\")"},
+    };
+    for (const auto& [realm, nonce] : written) {
+        const DigestText response = DigestResponse(DigestHA1("admin", realm, "secret"), nonce, "00000001",
+                                                   kClientNonce, DigestHA2("GET", "/areas"));
+        EXPECT_THAT(Answer(Challenge(realm, nonce)),
+                    Optional(AllOf(HasSubstr("realm=\"" + realm + "\", nonce=\"" + nonce + "\", uri="),
+                                   HasSubstr(response.data()))))
+            << realm;
+    }
+}
+
+TEST(Digest, AnswersACarelessChallengeAsCamerasMeantIt) {
+    const std::string offers[] = {
+        "Digest realm=\"camera\" nonce=\"5eed\" qop=\"auth\"",
+        "Digest realm=\"camera\"; nonce=\"5eed\"; qop=\"auth\"",
+        "Digest realm=\"camera\", nonce=\"5eed\", qop=\"auth\";",
+        "Digest realm=\"camera\", qop=auth,auth-int, nonce=\"5eed\"",
+        "Digest realm=\"camera\", domain=/, nonce=\"5eed\", qop=\"auth\"",
+        "Digest realm=\"camera\", nonce=\"5eed\", opaque=b3BhcXVl==, qop=\"auth\"",
+        "Digest realm=\"camera\", opaque=, nonce=\"5eed\"",
+        "Digest realm=\"camera\", qop=\"auth\"\r\nWWW-Authenticate: nonce=\"5eed\", opaque=\"b3BhcXVl\"",
+        "Digest realm=\"sha\" nonce=\"256\" algorithm=SHA-256\r\n"
+        "WWW-Authenticate: Digest realm=\"camera\" nonce=\"5eed\" algorithm=\"MD5\"",
+    };
+    for (const std::string& offer : offers) {
+        EXPECT_EQ(Answer("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: " + offer + "\r\n\r\n"),
+                  Answer(Challenge()))
+            << offer;
+    }
 }
 
 TEST(Digest, AnswersNothingButDigestForMd5) {
@@ -107,6 +141,10 @@ TEST(Digest, AnswersNothingButDigestForMd5) {
         "WWW-Authenticate: Digest realm=\"camera\", nonce=\"5eed\", algorithm=MD5-sess\r\n",
         "X-WWW-Authenticate: Digest realm=\"camera\", nonce=\"5eed\"\r\n",
         "WWW-Authenticate: Digest realm=\"camera\", nonce=\"never closed\r\n",
+        "WWW-Authenticate: Digest realm=\"camera\", qop=\"auth\"\r\n",
+        "WWW-Authenticate: Digest\r\n",
+        "WWW-Authenticate: Digest realm=\"camera\" nonce=\"5eed\" algorithm=SHA-256\r\n",
+        "WWW-Authenticate: Basic realm=\"camera\"; nonce=\"5eed\"\r\n",
     };
     for (const std::string& headers : replies) EXPECT_EQ(Answer(headers), std::nullopt) << headers;
 }
@@ -118,7 +156,7 @@ TEST(Digest, KeepsItsWidthsAtAnyCounter) {
 }
 
 TEST(Digest, TakesMissingAndHugeValues) {
-    EXPECT_THAT(Answer("WWW-Authenticate: Digest\r\n", ""),
+    EXPECT_THAT(Answer("WWW-Authenticate: Digest nonce=\"\"\r\n", ""),
                 Optional(HasSubstr(R"(username="", realm="", nonce="",)")));
     const std::string huge(100'000, 'x');
     EXPECT_EQ(Answer(Challenge(huge, huge), huge)->size(),
