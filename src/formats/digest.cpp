@@ -89,6 +89,13 @@ protected:
         return std::nullopt;
     }
 
+    /// A parameter's value: a quoted string, or a token. Nothing if it is neither.
+    std::optional<std::string_view> Value() {
+        if (Take('"')) return QuotedString();
+        if (const std::string_view token = Token(); !token.empty()) return token;
+        return std::nullopt;
+    }
+
     std::string_view Token() {
         const std::string_view token =
             m_rest.substr(0, std::ranges::find_if_not(m_rest, IsTokenChar) - m_rest.begin());
@@ -148,12 +155,7 @@ private:
 
     bool ReadParameter(std::string_view name, Challenge& challenge) {
         SkipBlanks();
-        std::optional<std::string_view> value;
-        if (Take('"')) {
-            value = QuotedString();
-        } else if (const std::string_view token = Token(); !token.empty()) {
-            value = token;
-        }
+        const auto value = Value();
         if (!value) return false;
         challenge.parameters.emplace_back(name, *value);
         SkipBlanks();
@@ -196,7 +198,7 @@ public:
                 SkipStray();
             } else if (Take('=')) {
                 SkipBlanks();
-                const auto text = Take('"') ? QuotedString() : NonEmpty(Token());
+                const auto text = Value();
                 if (text && !m_challenges.empty()) m_challenges.back().parameters.emplace_back(name, *text);
             } else if (EqualsIgnoringCase(name, "Digest")) {
                 m_challenges.push_back({name, {}});
@@ -207,11 +209,6 @@ public:
     const std::vector<Challenge>& Challenges() const { return m_challenges; }
 
 private:
-    static std::optional<std::string_view> NonEmpty(std::string_view text) {
-        if (text.empty()) return std::nullopt;
-        return text;
-    }
-
     /// A character that begins no word, or a quoted string that belongs to none.
     void SkipStray() {
         if (Take('"')) {
